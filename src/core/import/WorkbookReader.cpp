@@ -1,0 +1,132 @@
+#include "import/WorkbookReader.h"
+
+#include "import/ReaderSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace orbisk {
+
+QString Worksheet::cell(int row, int column) const
+{
+    if (row < 1 || column < 1 || row > rowCount())
+        return QString();
+    const auto &cells = m_rows[static_cast<size_t>(row - 1)];
+    if (column > static_cast<int>(cells.size()))
+        return QString();
+    return cells[static_cast<size_t>(column - 1)];
+}
+
+void Worksheet::setCell(int row, int column, const QString &text)
+{
+    if (row < 1 || column < 1 || text.isEmpty())
+        return; // empty cells are not stored, so a sheet's size follows its content
+    if (row > rowCount())
+        m_rows.resize(static_cast<size_t>(row));
+    auto &cells = m_rows[static_cast<size_t>(row - 1)];
+    if (column > static_cast<int>(cells.size()))
+        cells.resize(static_cast<size_t>(column));
+    cells[static_cast<size_t>(column - 1)] = text;
+}
+
+Worksheet WorkbookReader::worksheet(const QString &name) const
+{
+    const int index = findSheet(name);
+    if (index < 0)
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Die Arbeitsmappe \"%1\" enthält kein Tabellenblatt \"%2\".")
+                        .arg(m_path, name));
+    return readSheet(index);
+}
+
+int WorkbookReader::findSheet(const QString &name) const
+{
+    const QStringList names = sheetNames();
+    const int exact = static_cast<int>(names.indexOf(name));
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString numberCellText(double value)
+{
+    // Whole numbers as plain digits; others with the 15 significant digits a spreadsheet shows.
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qlonglong>(value));
+    return QString::number(value, 'g', 15);
+}
+
+QString booleanCellText(bool value)
+{
+    return value ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
+}
+
+QString cellName(int row, int column)
+{
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
+std::unique_ptr<WorkbookReader> openWorkbook(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw readers::missingFile(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(Error::Kind::File, QStringLiteral("Die Arbeitsmappe \"%1\" kann nicht gelesen "
+                                                      "werden: %2")
+                                           .arg(path, file.errorString()));
+    const QByteArray content = file.readAll();
+    file.close();
+
+    static const QByteArray oleMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    static const QByteArray zipMagic("PK\x03\x04", 4);
+    if (content.startsWith(oleMagic))
+        return readers::openXls(path, content);
+    if (content.startsWith(zipMagic))
+        return readers::openZipWorkbook(path, content);
+    if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
+        return readers::openCsv(path, content);
+    throw readers::unreadable(path,
+                              content.isEmpty() ? QStringLiteral("die Datei ist leer") : QString());
+}
+
+namespace readers {
+
+Error missingFile(const QString &path)
+{
+    return Error(Error::Kind::File,
+                 QStringLiteral("Die Arbeitsmappe \"%1\" wurde nicht gefunden.").arg(path));
+}
+
+Error unreadable(const QString &path, const QString &detail)
+{
+    QString message = QStringLiteral("Die Datei \"%1\" ist keine lesbare Arbeitsmappe "
+                                     "(.xls, .xlsx, .ods oder .csv)")
+                          .arg(path);
+    if (!detail.isEmpty())
+        message += QStringLiteral(": ") + detail;
+    return Error(Error::Kind::Input, message + QLatin1Char('.'));
+}
+
+Error formulaWithoutResult(const QString &path, const QString &sheet, int row, int column)
+{
+    return Error(Error::Kind::Input,
+                 QStringLiteral("Die Arbeitsmappe \"%1\", Tabellenblatt \"%2\", Zelle %3: die "
+                                "Formel hat kein gespeichertes Ergebnis. Bitte die Arbeitsmappe in "
+                                "der Tabellenkalkulation öffnen, neu berechnen und speichern.")
+                     .arg(path, sheet, cellName(row, column)));
+}
+
+} // namespace readers
+} // namespace orbisk
