@@ -1,0 +1,82 @@
+// orbisk-cli: the league's statistics without a window.
+#include "Command.h"
+
+#include "Error.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
+
+using namespace orbisk;
+
+static void printUsage(QTextStream &stream)
+{
+    stream << "Aufruf: orbisk-cli [--league DIR] [--database PFAD|postgresql://…] BEFEHL "
+              "…\n\nBefehle:\n";
+    for (const cli::CommandInfo &command : cli::commands())
+        stream << "  " << command.usage << '\n';
+    stream.flush();
+}
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    cli::Context context;
+    try {
+        // Global options come before the command.
+        while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
+            const QString option = args.takeFirst();
+            if (option == QLatin1String("--help")) {
+                printUsage(context.out);
+                return 0;
+            }
+            if (args.isEmpty())
+                throw Error(Error::Kind::Input,
+                            QStringLiteral("%1 braucht einen Wert.").arg(option));
+            if (option == QLatin1String("--league"))
+                context.leagueDir = args.takeFirst();
+            else if (option == QLatin1String("--database"))
+                context.database = args.takeFirst();
+            else
+                throw Error(Error::Kind::Input,
+                            QStringLiteral("Unbekannte Option: %1").arg(option));
+        }
+        if (args.isEmpty()) {
+            printUsage(context.err);
+            return 2;
+        }
+        const QString name = args.takeFirst();
+        const auto &all = cli::commands();
+        const auto command = std::find_if(
+            all.begin(), all.end(), [&](const cli::CommandInfo &c) { return c.name == name; });
+        if (command == all.end())
+            throw Error(Error::Kind::Input, QStringLiteral("Unbekannter Befehl: %1").arg(name));
+        context.args = args;
+
+        std::unique_ptr<QCoreApplication> app;
+        if (command->gui) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+        const int status = command->function(context);
+        context.out.flush();
+        return status;
+    } catch (const Error &e) {
+        context.out.flush();
+        context.err << "orbisk-cli: "
+                    << QString(e.message()).replace(QLatin1Char('\n'), QLatin1String(" — "))
+                    << '\n';
+        return 1;
+    } catch (const std::exception &e) {
+        context.out.flush();
+        context.err << "orbisk-cli: " << e.what() << '\n';
+        return 1;
+    }
+}

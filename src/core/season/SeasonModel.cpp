@@ -1,0 +1,186 @@
+#include "season/SeasonModel.h"
+
+#include "Checked.h"
+#include "store/Datenmodul.h"
+#include "store/SeasonYear.h"
+
+#include <cmath>
+
+namespace orbisk {
+
+SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
+{
+    SeasonModel model;
+    model.year = year;
+    model.season = seasonName(year);
+    store.setCurrentSeasonTable(model.season);
+
+    const std::vector<SeasonTableRow> rows = store.ReadSeasonTable();
+    model.SeasonRows = checkedNarrow<qint32>(static_cast<qint64>(rows.size()), "Zeilenzahl");
+    const auto n = rows.size();
+    model.SeasonDayPoints.assign(n, TArrayOfSmallint(kMatchdays + 1, 0));
+    model.SeasonRunningTotals.assign(n, TArrayOfInteger(kMatchdays + 1, 0));
+    for (const SeasonTableRow &row : rows) {
+        if (progress)
+            progress->advance();
+        // Rows are numbered 1 … N; a row outside that range has no model row.
+        if (row.lftNr < 1 || row.lftNr > static_cast<qint64>(n))
+            continue;
+        const auto i = static_cast<std::size_t>(row.lftNr - 1);
+        TArrayOfSmallint &points = model.SeasonDayPoints[i];
+        TArrayOfInteger &totals = model.SeasonRunningTotals[i];
+        points[0] = checkedNarrow<qint16>(row.spielerNr, "Spielernr");
+        totals[0] = points[0];
+        qint64 total = 0;
+        for (int day = 1; day <= kMatchdays; ++day) {
+            const qint64 value = row.points[static_cast<std::size_t>(day - 1)];
+            points[static_cast<std::size_t>(day)] = checkedNarrow<qint16>(value, "Spieltagspunkte");
+            total += value;
+            totals[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
+        }
+    }
+    model.lastCalculationDate = store.ReadLastCalculationDate();
+    model.LastMatchday = store.ReadLastMatchday();
+    return model;
+}
+
+QString SeasonLabel(int year)
+{
+    return QStringLiteral("Saison ") + seasonCaption(year);
+}
+
+QString CalculationCaption(const SeasonModel &model)
+{
+    return QStringLiteral("Berechnung (%1)").arg(model.lastCalculationDate);
+}
+
+namespace {
+
+// Walks all rows with a running value that starts at `start` and moves only on a strict
+// improvement.
+template <typename Value, typename Better>
+int extreme(const SeasonModel &model, int start, Value value, Better better)
+{
+    int m = start;
+    for (int row = 0; row < model.SeasonRows; ++row) {
+        const int v = value(row);
+        if (better(v, m))
+            m = v;
+    }
+    return m;
+}
+
+const auto greater = [](int v, int m) { return v > m; };
+const auto less = [](int v, int m) { return v < m; };
+
+} // namespace
+
+int DayMax(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 0, [&](int r) { return model.dayPoints(r, d); }, greater);
+}
+
+int DayMin(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 300, [&](int r) { return model.dayPoints(r, d); }, less);
+}
+
+int TotalMax(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 0, [&](int r) { return model.runningTotal(r, d); }, greater);
+}
+
+int TotalMin(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 3000, [&](int r) { return model.runningTotal(r, d); }, less);
+}
+
+int SecondHalfMax(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 0, [&](int r) { return model.secondHalfTotal(r, d); }, greater);
+}
+
+int SecondHalfMin(const SeasonModel &model, int d)
+{
+    return extreme(
+        model, 3000, [&](int r) { return model.secondHalfTotal(r, d); }, less);
+}
+
+void ComputeSeasonExtremes(SeasonModel &model, Progress *progress)
+{
+    SeasonExtremes &e = model.extremes;
+    for (int d = 1; d <= kMatchdays; ++d) {
+        if (progress)
+            progress->advance();
+        const auto i = static_cast<std::size_t>(d);
+        e.DayMax[i] = checkedNarrow<qint16>(DayMax(model, d), "DayMax");
+        e.DayMin[i] = checkedNarrow<qint16>(DayMin(model, d), "DayMin");
+        e.TotalMax[i] = checkedNarrow<qint16>(TotalMax(model, d), "TotalMax");
+        e.TotalMin[i] = checkedNarrow<qint16>(TotalMin(model, d), "TotalMin");
+        if (d >= kFirstSecondHalfMatchday) {
+            const auto k = static_cast<std::size_t>(d - 17);
+            e.SecondHalfMax[k] = checkedNarrow<qint16>(SecondHalfMax(model, d), "SecondHalfMax");
+            e.SecondHalfMin[k] = checkedNarrow<qint16>(SecondHalfMin(model, d), "SecondHalfMin");
+        }
+    }
+}
+
+int SeasonRank(const std::vector<int> &values, std::size_t row)
+{
+    const int own = values.at(row);
+    int rank = 1;
+    for (int v : values) {
+        if (v > own)
+            ++rank;
+    }
+    return rank;
+}
+
+std::vector<int> SeasonRanks(const std::vector<int> &values)
+{
+    std::vector<int> ranks(values.size());
+    for (std::size_t row = 0; row < values.size(); ++row)
+        ranks[row] = SeasonRank(values, row);
+    return ranks;
+}
+
+template <typename Value> static std::vector<int> column(const SeasonModel &model, Value value)
+{
+    std::vector<int> values(static_cast<std::size_t>(model.SeasonRows));
+    for (int row = 0; row < model.SeasonRows; ++row)
+        values[static_cast<std::size_t>(row)] = value(row);
+    return values;
+}
+
+std::vector<int> DayPointsColumn(const SeasonModel &model, int d)
+{
+    return column(model, [&](int r) { return model.dayPoints(r, d); });
+}
+
+std::vector<int> RunningTotalsColumn(const SeasonModel &model, int d)
+{
+    return column(model, [&](int r) { return model.runningTotal(r, d); });
+}
+
+std::vector<int> SecondHalfColumn(const SeasonModel &model, int d)
+{
+    return column(model, [&](int r) { return model.secondHalfTotal(r, d); });
+}
+
+int PayingPlaces(int rows)
+{
+    // N / 5 + 0.49 rounded half to even: N / 5 rounded up.
+    return static_cast<int>(std::nearbyint(rows / 5.0 + 0.49));
+}
+
+int FirstPayingRank(int rows)
+{
+    return rows + 1 - PayingPlaces(rows);
+}
+
+} // namespace orbisk

@@ -1,0 +1,457 @@
+#include "store/Datenmodul.h"
+
+#include "Checked.h"
+#include "Error.h"
+#include "store/Schema.h"
+#include "store/SeasonYear.h"
+#include "store/Statement.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <atomic>
+
+namespace orbisk {
+
+using namespace schema;
+
+namespace {
+
+QSqlDatabase addPostgres(const QString &url, const QString &connectionName)
+{
+    const QUrl parsed(url);
+    if (!parsed.isValid() || parsed.host().isEmpty())
+        throw Error(
+            Error::Kind::Input,
+            QStringLiteral("Die Datenbankadresse ist keine gültige postgresql://-Adresse."));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(parsed.host());
+    if (parsed.port() > 0)
+        db.setPort(parsed.port());
+    db.setUserName(parsed.userName());
+    db.setPassword(parsed.password());
+    db.setDatabaseName(parsed.path().mid(1));
+    return db;
+}
+
+} // namespace
+
+std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMode mode)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("orbisk-%1").arg(++counter);
+    const bool postgres = database.startsWith(QLatin1String("postgresql://")) ||
+                          database.startsWith(QLatin1String("postgres://"));
+    QString shownName = database;
+    {
+        QSqlDatabase db;
+        if (postgres) {
+            db = addPostgres(database, name);
+            // Never show the password.
+            shownName = QUrl(database).toString(QUrl::RemovePassword);
+        } else {
+            const QFileInfo file(database);
+            if (mode == OpenMode::MustExist && !file.exists()) {
+                throw Error(Error::Kind::File,
+                            QStringLiteral("Die Datenbank %1 wurde nicht gefunden.")
+                                .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+            }
+            if (mode == OpenMode::Create)
+                QDir().mkpath(file.absolutePath());
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(database);
+        }
+        if (!db.open()) {
+            const QString reason = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Error(Error::Kind::Database,
+                        QStringLiteral("Die Datenbank %1 lässt sich nicht öffnen: %2")
+                            .arg(shownName, reason));
+        }
+    }
+    auto store = std::make_unique<TDatenmodul1>(name);
+    try {
+        // A file that is not a database fails here, not at some later statement.
+        QStringList tables;
+        store->ListTables(tables);
+    } catch (const Error &e) {
+        throw Error(
+            Error::Kind::Database,
+            QStringLiteral("%1 ist keine lesbare Liga-Datenbank: %2").arg(shownName, e.message()));
+    }
+    return store;
+}
+
+TDatenmodul1::TDatenmodul1(const QString &connectionName)
+    : m_connectionName(connectionName),
+      m_dialect(SqlDialect::forDatabase(QSqlDatabase::database(connectionName, false)))
+{
+}
+
+TDatenmodul1::~TDatenmodul1()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (m_transactionDepth > 0)
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase TDatenmodul1::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+Statement TDatenmodul1::statement(const QString &sql) const
+{
+    return Statement(database(), sql);
+}
+
+void TDatenmodul1::setCurrentSeasonTable(const QString &season)
+{
+    parseSeasonYear(season);
+    m_currentSeasonTable = season;
+}
+
+const QString &TDatenmodul1::requireSeason() const
+{
+    if (m_currentSeasonTable.isEmpty())
+        throw Error(Error::Kind::Input, QStringLiteral("Es ist keine Saison ausgewählt."));
+    return m_currentSeasonTable;
+}
+
+void TDatenmodul1::CreateFixedTables()
+{
+    Transaction transaction(*this);
+    for (const QString &sql : createFixedTables(m_dialect))
+        statement(sql).exec();
+    transaction.commit();
+}
+
+// --- Transactions ---
+
+TDatenmodul1::Transaction::Transaction(TDatenmodul1 &store)
+    : m_store(store), m_outermost(store.m_transactionDepth == 0)
+{
+    if (m_outermost)
+        execSql(store.database(), store.m_dialect.beginTransaction());
+    ++store.m_transactionDepth;
+}
+
+TDatenmodul1::Transaction::~Transaction()
+{
+    --m_store.m_transactionDepth;
+    if (m_outermost && !m_done) {
+        try {
+            execSql(m_store.database(), QStringLiteral("ROLLBACK"));
+        } catch (const Error &) {
+            // Nothing more can be done; the failure that got us here is what the caller sees.
+        }
+    }
+}
+
+void TDatenmodul1::Transaction::commit()
+{
+    if (m_outermost && !m_done)
+        execSql(m_store.database(), QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+// --- Catalogue ---
+
+void TDatenmodul1::ListTables(QStringList &list)
+{
+    list.clear();
+    struct Entry {
+        QString name;
+        bool view;
+    };
+    std::vector<Entry> entries;
+    Statement query = statement(m_dialect.listTablesQuery());
+    query.exec();
+    while (query.next())
+        entries.push_back({query.textValue(0), query.intValue(1) != 0});
+    // Catalogue order: tables before views, each by name without regard to case, so season
+    // tables come by year, each followed by its statistic tables, before the named tables.
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.view != b.view)
+            return !a.view;
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.name < b.name;
+    });
+    for (const Entry &e : entries)
+        list << e.name;
+}
+
+bool TDatenmodul1::TableExists(const QString &table)
+{
+    QStringList tables;
+    ListTables(tables);
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
+bool TDatenmodul1::ColumnExists(const QString &table, const QString &column)
+{
+    Statement query = statement(m_dialect.listColumnsQuery());
+    query.bind("name", table).exec();
+    while (query.next()) {
+        if (query.textValue(0).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> TDatenmodul1::SeasonYears()
+{
+    QStringList tables;
+    ListTables(tables);
+    std::vector<int> years;
+    for (const QString &name : std::as_const(tables)) {
+        if (isSeasonYear(name))
+            years.push_back(name.toInt());
+    }
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+// --- Players ---
+
+int TDatenmodul1::HighestPlayerNumber()
+{
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(SpielerNr), q(Spieler)));
+    query.exec();
+    qint64 highest = 0;
+    while (query.next())
+        highest = std::max(highest, query.intValue(0));
+    return checkedNarrow<qint32>(highest, "SpielerNr");
+}
+
+namespace {
+
+struct SplitName {
+    QString first;
+    QString surname;
+};
+
+// First name before the first blank, surname everything after it.
+SplitName splitDisplayName(const QString &name)
+{
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    SplitName split;
+    split.first = blank < 0 ? QString() : name.left(blank);
+    split.surname = blank < 0 ? name : name.mid(blank + 1);
+    // An empty name part is stored as '' (not NULL), so the lookup finds it again.
+    if (split.first.isNull())
+        split.first = QStringLiteral("");
+    if (split.surname.isNull())
+        split.surname = QStringLiteral("");
+    return split;
+}
+
+} // namespace
+
+int TDatenmodul1::FindOrAddPlayer(const QString &name)
+{
+    const SplitName split = splitDisplayName(name);
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parname) AND (%4 = :parvorname)")
+                      .arg(q(SpielerNr), q(Spieler), q(Spielername), q(Spielervorname)));
+    query.bind("parname", split.surname).bind("parvorname", split.first).exec();
+    bool found = false;
+    qint64 number = 0;
+    while (query.next()) {
+        found = true;
+        number = query.intValue(0);
+    }
+    if (!found)
+        return AddPlayer(name);
+    return checkedNarrow<qint32>(number, "SpielerNr");
+}
+
+int TDatenmodul1::AddPlayer(const QString &name)
+{
+    const SplitName split = splitDisplayName(name);
+    {
+        Statement insert = statement(
+            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielername, :parspielervorname)")
+                .arg(q(Spieler), q(Spielername), q(Spielervorname)));
+        insert.bind("parspielername", split.surname).bind("parspielervorname", split.first).exec();
+    }
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parname) AND (%4 = :parvorname)")
+                      .arg(q(SpielerNr), q(Spieler), q(Spielername), q(Spielervorname)));
+    query.bind("parname", split.surname).bind("parvorname", split.first).exec();
+    qint64 number = 0;
+    while (query.next())
+        number = query.intValue(0);
+    return checkedNarrow<qint32>(number, "SpielerNr");
+}
+
+QString TDatenmodul1::PlayerDisplayName(int spielerNr)
+{
+    QString result;
+    Statement query =
+        statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parspielernr)")
+                      .arg(q(Spielervorname), q(Spielername), q(Spieler), q(SpielerNr)));
+    query.bind("parspielernr", spielerNr).exec();
+    while (query.next())
+        result = query.textValue(0) + QLatin1Char(' ') + query.textValue(1);
+    return result;
+}
+
+std::vector<QString> TDatenmodul1::PlayerDisplayNames()
+{
+    std::vector<QString> names(static_cast<std::size_t>(HighestPlayerNumber()) + 1);
+    Statement query =
+        statement(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                      .arg(q(SpielerNr), q(Spielervorname), q(Spielername), q(Spieler)));
+    query.exec();
+    while (query.next()) {
+        const qint64 nr = query.intValue(0);
+        if (nr > 0 && nr < static_cast<qint64>(names.size()))
+            names[static_cast<std::size_t>(nr)] =
+                query.textValue(1) + QLatin1Char(' ') + query.textValue(2);
+    }
+    return names;
+}
+
+void TDatenmodul1::ListPlayersByName(QStringList &list)
+{
+    struct Name {
+        QString first;
+        QString surname;
+    };
+    std::vector<Name> names;
+    Statement query = statement(
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(q(Spielervorname), q(Spielername), q(Spieler)));
+    query.exec();
+    while (query.next())
+        names.push_back({query.textValue(0), query.textValue(1)});
+    // German collation, as the members read names: umlauts beside their base letters.
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&](const Name &a, const Name &b) {
+        const int byFirst = collator.compare(a.first, b.first);
+        return byFirst != 0 ? byFirst < 0 : collator.compare(a.surname, b.surname) < 0;
+    });
+    for (const Name &n : names)
+        list << n.first + QLatin1Char(' ') + n.surname;
+}
+
+// --- Season table ---
+
+int TDatenmodul1::SeasonRowCount()
+{
+    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(requireSeason())));
+    query.exec();
+    qint64 count = 0;
+    while (query.next())
+        count = query.intValue(0);
+    return checkedNarrow<qint32>(count, "Zeilenzahl");
+}
+
+qint16 TDatenmodul1::RowPlayerNumber(int lftNr)
+{
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
+                                    .arg(q(Spielernr), q(requireSeason()), q(schema::lftNr)));
+    query.bind("parlftnr", lftNr).exec();
+    qint64 number = 0;
+    while (query.next())
+        number = query.intValue(0);
+    return checkedNarrow<qint16>(number, "Spielernr");
+}
+
+static QString seasonColumnsSql(const SqlDialect &d)
+{
+    QStringList columns{d.quote(lftNr), d.quote(Spielernr)};
+    for (int day = 1; day <= kMatchdays; ++day)
+        columns << d.quote(matchdayColumn(day));
+    return columns.join(QLatin1String(", "));
+}
+
+void TDatenmodul1::ReadDayPoints(int lftNr, TArrayOfSmallint &row)
+{
+    row.resize(kMatchdays + 1);
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
+                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(schema::lftNr)));
+    query.bind("parlftnr", lftNr).exec();
+    while (query.next()) {
+        row[0] = checkedNarrow<qint16>(query.intValue(1), "Spielernr");
+        for (int day = 1; day <= kMatchdays; ++day)
+            row[static_cast<std::size_t>(day)] =
+                checkedNarrow<qint16>(query.intValue(day + 1), "Spieltagspunkte");
+    }
+}
+
+void TDatenmodul1::ReadRunningTotals(int lftNr, TArrayOfInteger &row)
+{
+    row.resize(kMatchdays + 1);
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
+                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(schema::lftNr)));
+    query.bind("parlftnr", lftNr).exec();
+    while (query.next()) {
+        row[0] = checkedNarrow<qint32>(query.intValue(1), "Spielernr");
+        qint64 total = 0;
+        for (int day = 1; day <= kMatchdays; ++day) {
+            total += query.intValue(day + 1);
+            row[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
+        }
+    }
+}
+
+std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable()
+{
+    std::vector<SeasonTableRow> rows;
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(lftNr)));
+    query.exec();
+    while (query.next()) {
+        SeasonTableRow row;
+        row.lftNr = query.intValue(0);
+        row.spielerNr = query.intValue(1);
+        for (int day = 0; day < kMatchdays; ++day)
+            row.points[static_cast<std::size_t>(day)] = query.intValue(day + 2);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString TDatenmodul1::ReadLastCalculationDate()
+{
+    QString result = QStringLiteral("---");
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                    .arg(q(Datum), q(letzteBerechnung), q(saison)));
+    query.bind("parsaison", requireSeason()).exec();
+    while (query.next()) {
+        const QString stored = query.textValue(0);
+        QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+        result = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
+    }
+    return result;
+}
+
+int TDatenmodul1::ReadLastMatchday()
+{
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                    .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
+    query.bind("parsaison", requireSeason()).exec();
+    qint64 matchday = 0;
+    while (query.next())
+        matchday = query.intValue(0);
+    return checkedNarrow<qint32>(matchday, "Spieltag");
+}
+
+} // namespace orbisk

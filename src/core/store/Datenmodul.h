@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Types.h"
+#include "store/SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace orbisk {
+
+class Statement;
+
+// The counters of a season's Siege_Letzter table, one per column.
+enum class PlayerStat {
+    Tagessieg,
+    Tagesletzter,
+    Gesamtfuehrend,
+    Gesamtletzter,
+    Zahlender,
+    Schnapszahl,
+    Bestwert,
+    Badwert,
+    Platz,
+};
+QString playerStatColumn(PlayerStat stat);
+
+// One row of a season table as stored; match days without a value hold 0.
+struct SeasonTableRow {
+    qint64 lftNr = 0;
+    qint64 spielerNr = 0;
+    std::array<qint64, kMatchdays> points{};
+};
+
+// The data module: the league database's connection and every statement on it. Nothing else
+// in the program builds SQL. Season names enter statements only after validation as a year;
+// values only through bound placeholders.
+class TDatenmodul1 {
+public:
+    enum class OpenMode { MustExist, Create };
+
+    // `database` is a SQLite file path or a postgresql:// URL.
+    static std::unique_ptr<TDatenmodul1> open(const QString &database,
+                                              OpenMode mode = OpenMode::MustExist);
+    explicit TDatenmodul1(const QString &connectionName);
+    ~TDatenmodul1();
+    TDatenmodul1(const TDatenmodul1 &) = delete;
+    TDatenmodul1 &operator=(const TDatenmodul1 &) = delete;
+
+    QSqlDatabase database() const;
+    const SqlDialect &dialect() const { return m_dialect; }
+
+    // The season every season read and per-season writer uses. Only a season year is accepted.
+    const QString &CurrentSeasonTable() const { return m_currentSeasonTable; }
+    void setCurrentSeasonTable(const QString &season);
+
+    // Creates the fixed tables of a new league database (one transaction).
+    void CreateFixedTables();
+
+    // --- Players and season tables ---
+    int SeasonRowCount();
+    int HighestPlayerNumber();
+    qint16 RowPlayerNumber(int lftNr);
+    int FindOrAddPlayer(const QString &name);
+    QString PlayerDisplayName(int spielerNr);
+    void ListPlayersByName(QStringList &list);
+    int AddPlayer(const QString &name);
+    void ReadDayPoints(int lftNr, TArrayOfSmallint &row);
+    void ReadRunningTotals(int lftNr, TArrayOfInteger &row);
+    void ListTables(QStringList &list);
+    QString ReadLastCalculationDate();
+    int ReadLastMatchday();
+
+    // The whole current season table in one query, ordered by lftNr.
+    std::vector<SeasonTableRow> ReadSeasonTable();
+    // Every player's display name by SpielerNr in one query (index 0 unused).
+    std::vector<QString> PlayerDisplayNames();
+    // Whether a table / a column of a table exists.
+    bool TableExists(const QString &table);
+    bool ColumnExists(const QString &table, const QString &column);
+    // The seasons that have a season table, ascending.
+    std::vector<int> SeasonYears();
+
+    // --- Statistics reads ---
+    int ReadSeasonWinner(const QString &season, int &points);
+    int ReadWeltherrschaft(const QString &season);
+    void ReadDayWinners(int matchday, int &points, TArrayOfInteger &players);
+    void ReadDayLosers(int matchday, int &points, TArrayOfInteger &players);
+    int ReadPlayerStat(int spielerNr, PlayerStat stat);
+    int ReadPlayerPlaces(int spielerNr, const QString &column);
+    int ReadPlayerSeasonRow(int spielerNr, int dayCount);
+    int ReadPlayerTotals(int spielerNr);
+
+    // --- Statistics writers ---
+    void CreateSeasonTable(const QString &name);
+    void InsertSeasonRow(int spielerNr, const TArrayOfInteger &points, const QString &table,
+                         int dayCount);
+    void AddDayWinner(int matchday, const TArrayOfInteger &players, int points);
+    void AddDayLoser(int matchday, const TArrayOfInteger &players, int points);
+    void AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses);
+    void UpdatePlayerStandingCounts(const TArrayOfSmallint &leading, const TArrayOfSmallint &last,
+                                    const TArrayOfSmallint &paying,
+                                    const TArrayOfSmallint &repdigits);
+    void UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
+                             const TArrayOfSmallint &place);
+    void StorePlaceAfterSeason(const TArrayOfSmallint &places);
+    void StorePointsAfterSeason();
+    void StoreLastMatchday(const QString &season, int matchday);
+    void StoreSeasonWinner(int points, int matchday, int spielerNr);
+    void ResetStatisticTables();
+
+    // Runs the guarded work in one transaction. Nested guards join the outer one; only the
+    // outermost commits, and a guard destroyed without commit() rolls everything back.
+    class Transaction {
+    public:
+        explicit Transaction(TDatenmodul1 &store);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+
+    private:
+        TDatenmodul1 &m_store;
+        bool m_outermost;
+        bool m_done = false;
+    };
+
+private:
+    Statement statement(const QString &sql) const;
+    const QString &requireSeason() const;
+    QString q(const QString &identifier) const { return m_dialect.quote(identifier); }
+    std::vector<qint64> seasonPlayers();
+    void readDayList(const QString &table, int matchday, int &points, TArrayOfInteger &players);
+    void addDayList(const QString &table, int matchday, const TArrayOfInteger &players, int points);
+    void updatePlayerStats(const QStringList &columns,
+                           const std::vector<const TArrayOfSmallint *> &lists);
+    void storeSeasonColumn(const QString &table, const QString &type,
+                           const std::vector<std::pair<qint64, qint64>> &values);
+    void ensureColumn(const QString &table, const QString &column, const QString &type);
+
+    QString m_connectionName;
+    SqlDialect m_dialect;
+    QString m_currentSeasonTable;
+    int m_transactionDepth = 0;
+};
+
+} // namespace orbisk

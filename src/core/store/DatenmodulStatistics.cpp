@@ -1,0 +1,456 @@
+// Reads and writers of the statistic tables and of the per-season columns.
+#include "store/Datenmodul.h"
+
+#include "Checked.h"
+#include "Error.h"
+#include "store/Schema.h"
+#include "store/SeasonYear.h"
+#include "store/Statement.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace orbisk {
+
+using namespace schema;
+
+QString playerStatColumn(PlayerStat stat)
+{
+    switch (stat) {
+    case PlayerStat::Tagessieg:
+        return QStringLiteral("Tagessieg");
+    case PlayerStat::Tagesletzter:
+        return QStringLiteral("Tagesletzter");
+    case PlayerStat::Gesamtfuehrend:
+        return QStringLiteral("Gesamtfuehrend");
+    case PlayerStat::Gesamtletzter:
+        return QStringLiteral("Gesamtletzter");
+    case PlayerStat::Zahlender:
+        return QStringLiteral("Zahlender");
+    case PlayerStat::Schnapszahl:
+        return QStringLiteral("Schnapszahl");
+    case PlayerStat::Bestwert:
+        return QStringLiteral("Bestwert");
+    case PlayerStat::Badwert:
+        return QStringLiteral("Badwert");
+    case PlayerStat::Platz:
+        return QStringLiteral("Platz");
+    }
+    return {};
+}
+
+static int playerStatDefault(PlayerStat stat)
+{
+    switch (stat) {
+    case PlayerStat::Bestwert:
+        return 0;
+    case PlayerStat::Badwert:
+        return 255;
+    case PlayerStat::Platz:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// --- Reads ---
+
+int TDatenmodul1::ReadSeasonWinner(const QString &season, int &points)
+{
+    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
+                                    .arg(q(Spielernr), q(punkte), q(Sieger), q(saison)));
+    query.bind("parsaison", season).exec();
+    qint64 winner = 0;
+    while (query.next()) {
+        winner = query.intValue(0);
+        points = checkedNarrow<qint32>(query.intValue(1), "Punkte");
+    }
+    return checkedNarrow<qint32>(winner, "Spielernr");
+}
+
+int TDatenmodul1::ReadWeltherrschaft(const QString &season)
+{
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                    .arg(q(WeltherrschaftSpielerNr), q(Weltherrschaft), q(saison)));
+    query.bind("parsaison", season).exec();
+    qint64 holder = 0;
+    while (query.next())
+        holder = query.intValue(0);
+    return checkedNarrow<qint32>(holder, "Spielernr");
+}
+
+void TDatenmodul1::readDayList(const QString &table, int matchday, int &points,
+                               TArrayOfInteger &players)
+{
+    checkedAt(players, 0, "Spielerliste") = 0;
+    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parspieltag)")
+                                    .arg(q(Spielernr), q(Punkte), q(table), q(Spieltag)));
+    query.bind("parspieltag", matchday).exec();
+    std::size_t k = 0;
+    while (query.next()) {
+        // The writer stores at most five per day; rows beyond the list are not kept.
+        if (k < players.size())
+            players[k] = checkedNarrow<qint32>(query.intValue(0), "Spielernr");
+        points = checkedNarrow<qint32>(query.intValue(1), "Punkte");
+        ++k;
+    }
+}
+
+void TDatenmodul1::ReadDayWinners(int matchday, int &points, TArrayOfInteger &players)
+{
+    readDayList(dayWinnersTable(requireSeason()), matchday, points, players);
+}
+
+void TDatenmodul1::ReadDayLosers(int matchday, int &points, TArrayOfInteger &players)
+{
+    readDayList(dayLosersTable(requireSeason()), matchday, points, players);
+}
+
+int TDatenmodul1::ReadPlayerStat(int spielerNr, PlayerStat stat)
+{
+    Statement query = statement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
+            .arg(q(playerStatColumn(stat)), q(playerStatsTable(requireSeason())), q(Spielernr)));
+    query.bind("parSpielernr", spielerNr).exec();
+    qint64 value = playerStatDefault(stat);
+    while (query.next())
+        value = query.intValue(0);
+    return checkedNarrow<qint32>(value, "Statistikwert");
+}
+
+int TDatenmodul1::ReadPlayerPlaces(int spielerNr, const QString &column)
+{
+    parseSeasonYear(column);
+    if (!ColumnExists(StatistikPlatz, column))
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Die Tabelle StatistikPlatz hat keine Spalte %1.").arg(column));
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
+                                    .arg(q(column), q(StatistikPlatz), q(Spielernr)));
+    query.bind("parSpielernr", spielerNr).exec();
+    qint64 place = 0;
+    while (query.next())
+        place = query.intValue(0);
+    return checkedNarrow<qint32>(place, "Platz");
+}
+
+int TDatenmodul1::ReadPlayerSeasonRow(int spielerNr, int dayCount)
+{
+    if (dayCount <= 0)
+        return 0;
+    if (dayCount > kMatchdays)
+        throw Error(
+            Error::Kind::Database,
+            QStringLiteral("Die Saisontabelle hat keine Spalte %1.").arg(matchdayColumn(dayCount)));
+    QStringList columns;
+    for (int day = 1; day <= dayCount; ++day)
+        columns << q(matchdayColumn(day));
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
+                      .arg(columns.join(QLatin1String(", ")), q(requireSeason()), q(Spielernr)));
+    query.bind("parSpielernr", spielerNr).exec();
+    qint64 sum = 0;
+    while (query.next()) {
+        for (int day = 0; day < dayCount; ++day) {
+            sum += query.intValue(day);
+            checkedNarrow<qint32>(sum, "Punktesumme");
+        }
+    }
+    return static_cast<int>(sum);
+}
+
+int TDatenmodul1::ReadPlayerTotals(int spielerNr)
+{
+    const QString &season = requireSeason();
+    if (!ColumnExists(StatistikPunkte, season))
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Die Tabelle StatistikPunkte hat keine Spalte %1.").arg(season));
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
+                                    .arg(q(season), q(StatistikPunkte), q(Spielernr)));
+    query.bind("parSpielernr", spielerNr).exec();
+    qint64 total = 0;
+    while (query.next())
+        total = query.intValue(0);
+    return checkedNarrow<qint32>(total, "Punkte");
+}
+
+// --- Writers ---
+
+void TDatenmodul1::CreateSeasonTable(const QString &name)
+{
+    parseSeasonYear(name);
+    Transaction transaction(*this);
+    statement(m_dialect.dropTableIfExists(name)).exec();
+    statement(createSeasonTable(m_dialect, name)).exec();
+    transaction.commit();
+}
+
+void TDatenmodul1::InsertSeasonRow(int spielerNr, const TArrayOfInteger &points,
+                                   const QString &table, int dayCount)
+{
+    parseSeasonYear(table);
+    if (dayCount > kMatchdays)
+        throw Error::range(
+            QStringLiteral("Spieltag %1 (höchstens %2)").arg(dayCount).arg(kMatchdays));
+    QStringList columns{q(Spielernr)};
+    QStringList values{QStringLiteral(":parspielernr")};
+    for (int day = 1; day <= dayCount; ++day) {
+        columns << q(matchdayColumn(day));
+        values << QStringLiteral(":parspieltag%1").arg(day, 2, 10, QLatin1Char('0'));
+    }
+    Statement insert = statement(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(q(table), columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+    insert.bind("parspielernr", spielerNr);
+    for (int day = 1; day <= dayCount; ++day)
+        insert.bind(values[day].mid(1), checkedAt(points, day - 1, "Punkteliste"));
+    insert.exec();
+}
+
+void TDatenmodul1::addDayList(const QString &table, int matchday, const TArrayOfInteger &players,
+                              int points)
+{
+    Transaction transaction(*this);
+    Statement insert = statement(
+        QStringLiteral(
+            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspieltag, :parspielernr, :parpunkte)")
+            .arg(q(table), q(Spieltag), q(Spielernr), q(Punkte)));
+    insert.bind("parspieltag", matchday).bind("parpunkte", points);
+    for (qint32 player : players) {
+        if (player == 0)
+            break;
+        insert.bind("parspielernr", player).exec();
+    }
+    transaction.commit();
+}
+
+void TDatenmodul1::AddDayWinner(int matchday, const TArrayOfInteger &players, int points)
+{
+    addDayList(dayWinnersTable(requireSeason()), matchday, players, points);
+}
+
+void TDatenmodul1::AddDayLoser(int matchday, const TArrayOfInteger &players, int points)
+{
+    addDayList(dayLosersTable(requireSeason()), matchday, players, points);
+}
+
+std::vector<qint64> TDatenmodul1::seasonPlayers()
+{
+    std::vector<qint64> players;
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2").arg(q(Spielernr), q(requireSeason())));
+    query.exec();
+    while (query.next())
+        players.push_back(checkedNarrow<qint16>(query.intValue(0), "Spielernr"));
+    std::sort(players.begin(), players.end());
+    players.erase(std::unique(players.begin(), players.end()), players.end());
+    return players;
+}
+
+void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses)
+{
+    const std::vector<qint64> players = seasonPlayers();
+    Transaction transaction(*this);
+    Statement insert = statement(
+        QStringLiteral(
+            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspielernr, :partagessieg, :partagesletzter)")
+            .arg(q(playerStatsTable(requireSeason())), q(Spielernr), q(QStringLiteral("Tagessieg")),
+                 q(QStringLiteral("Tagesletzter"))));
+    for (std::size_t i = 1; i < wins.size(); ++i) {
+        if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
+            continue;
+        insert.bind("parspielernr", static_cast<qint32>(i))
+            .bind("partagessieg", wins[i])
+            .bind("partagesletzter", checkedAt(losses, static_cast<qsizetype>(i), "Tagesletzter"))
+            .exec();
+    }
+    transaction.commit();
+}
+
+void TDatenmodul1::updatePlayerStats(const QStringList &columns,
+                                     const std::vector<const TArrayOfSmallint *> &lists)
+{
+    const std::vector<qint64> players = seasonPlayers();
+    QStringList assignments;
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        assignments << QStringLiteral("%1 = :par%2").arg(q(columns[c])).arg(c);
+    Transaction transaction(*this);
+    Statement update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parspielernr")
+                                     .arg(q(playerStatsTable(requireSeason())),
+                                          assignments.join(QLatin1String(", ")), q(Spielernr)));
+    const TArrayOfSmallint &first = *lists.front();
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
+            continue;
+        update.bind("parspielernr", static_cast<qint32>(i));
+        for (std::size_t c = 0; c < lists.size(); ++c)
+            update.bind(QStringLiteral("par%1").arg(c),
+                        checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste"));
+        update.exec();
+    }
+    transaction.commit();
+}
+
+void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
+                                              const TArrayOfSmallint &last,
+                                              const TArrayOfSmallint &paying,
+                                              const TArrayOfSmallint &repdigits)
+{
+    updatePlayerStats({QStringLiteral("Gesamtfuehrend"), QStringLiteral("Gesamtletzter"),
+                       QStringLiteral("Zahlender"), QStringLiteral("Schnapszahl")},
+                      {&leading, &last, &paying, &repdigits});
+}
+
+void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
+                                       const TArrayOfSmallint &place)
+{
+    updatePlayerStats(
+        {QStringLiteral("Bestwert"), QStringLiteral("Badwert"), QStringLiteral("Platz")},
+        {&best, &worst, &place});
+}
+
+void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
+{
+    if (!ColumnExists(table, column))
+        statement(m_dialect.addColumn(table, column, type)).exec();
+}
+
+void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
+                                     const std::vector<std::pair<qint64, qint64>> &values)
+{
+    const QString &season = requireSeason();
+    Transaction transaction(*this);
+    if (!values.empty())
+        ensureColumn(table, season, type);
+    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :parspielernr")
+                                   .arg(q(table), q(Spielernr)));
+    Statement update =
+        statement(QStringLiteral("UPDATE %1 SET %2 = :parwert WHERE %3 = :parspielernr")
+                      .arg(q(table), q(season), q(Spielernr)));
+    Statement insert =
+        statement(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielernr, :parwert)")
+                      .arg(q(table), q(Spielernr), q(season)));
+    for (const auto &[nr, value] : values) {
+        find.bind("parspielernr", nr).exec();
+        const bool exists = find.next() && find.intValue(0) > 0;
+        find.finish();
+        Statement &write = exists ? update : insert;
+        write.bind("parspielernr", nr).bind("parwert", value).exec();
+    }
+    transaction.commit();
+}
+
+void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places)
+{
+    std::vector<std::pair<qint64, qint64>> values;
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(q(SpielerNr), q(Spieler)));
+    query.exec();
+    while (query.next()) {
+        const qint64 nr = query.intValue(0);
+        if (nr < 1 || nr >= static_cast<qint64>(places.size()))
+            continue;
+        // The place column holds a byte.
+        values.emplace_back(nr,
+                            checkedNarrow<quint8>(places[static_cast<std::size_t>(nr)], "Platz"));
+    }
+    query.finish();
+    storeSeasonColumn(StatistikPlatz, m_dialect.smallType(), values);
+}
+
+void TDatenmodul1::StorePointsAfterSeason()
+{
+    std::map<qint64, qint64> totals;
+    for (const SeasonTableRow &row : ReadSeasonTable()) {
+        if (row.spielerNr <= 0)
+            continue;
+        qint64 &total = totals[row.spielerNr];
+        for (qint64 points : row.points) {
+            total += points;
+            checkedNarrow<qint32>(total, "Punktesumme");
+        }
+    }
+    storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), {totals.begin(), totals.end()});
+}
+
+void TDatenmodul1::StoreLastMatchday(const QString &season, int matchday)
+{
+    parseSeasonYear(season);
+    Transaction transaction(*this);
+    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
+                                   .arg(q(letzteBerechnung), q(saison)));
+    find.bind("parsaison", season).exec();
+    const bool exists = find.next() && find.intValue(0) > 0;
+    find.finish();
+    const QString sql =
+        exists ? QStringLiteral("UPDATE %1 SET %2 = :parspieltag WHERE %3 = :parsaison")
+                     .arg(q(letzteBerechnung), q(Spieltag), q(saison))
+               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :parspieltag)")
+                     .arg(q(letzteBerechnung), q(Spieltag), q(saison));
+    statement(sql).bind("parsaison", season).bind("parspieltag", matchday).exec();
+    transaction.commit();
+}
+
+void TDatenmodul1::StoreSeasonWinner(int points, int matchday, int spielerNr)
+{
+    const QString &season = requireSeason();
+    Transaction transaction(*this);
+    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
+                                   .arg(q(Sieger), q(saison)));
+    find.bind("parsaison", season).exec();
+    const bool exists = find.next() && find.intValue(0) > 0;
+    find.finish();
+    const bool final = matchday == kMatchdays;
+    const QString table = q(Sieger);
+    QString sql;
+    if (exists && final)
+        sql = QStringLiteral(
+                  "UPDATE %1 SET %2 = :parpunkte, %3 = :parspielernr WHERE %4 = :parsaison")
+                  .arg(table, q(punkte), q(Spielernr), q(saison));
+    else if (exists)
+        sql = QStringLiteral("UPDATE %1 SET %2 = :parpunkte WHERE %3 = :parsaison")
+                  .arg(table, q(punkte), q(saison));
+    else if (final)
+        sql = QStringLiteral(
+                  "INSERT INTO %1 (%2, %3, %4) VALUES (:parsaison, :parspielernr, :parpunkte)")
+                  .arg(table, q(saison), q(Spielernr), q(punkte));
+    else
+        sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parsaison, :parpunkte)")
+                  .arg(table, q(saison), q(punkte));
+    Statement write = statement(sql);
+    write.bind("parsaison", season).bind("parpunkte", points);
+    if (final)
+        write.bind("parspielernr", spielerNr);
+    write.exec();
+    transaction.commit();
+}
+
+void TDatenmodul1::ResetStatisticTables()
+{
+    const QString &season = requireSeason();
+    Transaction transaction(*this);
+    for (const QString &table : {dayWinnersTable(season), dayLosersTable(season)}) {
+        statement(m_dialect.dropTableIfExists(table)).exec();
+        statement(createDayListTable(m_dialect, table)).exec();
+    }
+    statement(m_dialect.dropTableIfExists(playerStatsTable(season))).exec();
+    statement(createPlayerStatsTable(m_dialect, season)).exec();
+
+    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
+                                   .arg(q(letzteBerechnung), q(saison)));
+    find.bind("parsaison", season).exec();
+    const bool exists = find.next() && find.intValue(0) > 0;
+    find.finish();
+    const QString sql =
+        exists ? QStringLiteral("UPDATE %1 SET %2 = :pardatum WHERE %3 = :parsaison")
+               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :pardatum)");
+    statement(sql.arg(q(letzteBerechnung), q(Datum), q(saison)))
+        .bind("parsaison", season)
+        .bind("pardatum", QDate::currentDate().toString(Qt::ISODate))
+        .exec();
+    transaction.commit();
+}
+
+} // namespace orbisk

@@ -1,0 +1,44 @@
+#include "store/SeasonYear.h"
+
+#include "Error.h"
+
+namespace orbisk {
+
+bool isSeasonYear(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 4 || text.front() == QLatin1Char('0'))
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    const int year = text.toInt();
+    return year >= kMinSeasonYear && year <= kMaxSeasonYear;
+}
+
+int parseSeasonYear(const QString &text)
+{
+    if (!isSeasonYear(text))
+        throw Error(
+            Error::Kind::Input,
+            QStringLiteral("„%1“ ist kein Saisonjahr (erwartet wird ein Jahr von %2 bis %3, "
+                           "zum Beispiel 2004).")
+                .arg(text)
+                .arg(kMinSeasonYear)
+                .arg(kMaxSeasonYear));
+    return text.toInt();
+}
+
+QString seasonName(int year)
+{
+    return QString::number(parseSeasonYear(QString::number(year)));
+}
+
+QString seasonCaption(int year)
+{
+    // Years before 1999 would give a negative suffix; they show the following year's last digits.
+    const int suffix = year >= 1999 ? year - 1999 : (year + 1) % 100;
+    return QStringLiteral("%1/%2").arg(year).arg(suffix, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace orbisk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace orbisk {
+
+// Everything in SQL text that differs between SQLite and PostgreSQL lives here, so the
+// data module's operations stay the same for both engines.
+class SqlDialect {
+public:
+    enum class Engine { SQLite, PostgreSQL };
+
+    explicit SqlDialect(Engine engine) : m_engine(engine) {}
+    static SqlDialect forDatabase(const QSqlDatabase &db);
+
+    Engine engine() const { return m_engine; }
+
+    // Quotes a table or column name. SQLite quotes only names that need it (a leading digit),
+    // so the schema text stays in the league's plain form; PostgreSQL quotes every name to keep
+    // its case.
+    QString quote(const QString &identifier) const;
+
+    // Column definition of the autoincrement row key, e.g. of lftNr and SpielerNr.
+    QString autoIncrementKey(const QString &column) const;
+    QString integerType() const { return QStringLiteral("INTEGER"); }
+    QString textType() const { return QStringLiteral("TEXT"); }
+    // A per-season place: a byte in the league's original, kept in a small integer here.
+    QString smallType() const;
+
+    // Starts a transaction that takes the write lock at once.
+    QString beginTransaction() const;
+
+    // User tables and views as (name, isView) pairs, unordered.
+    QString listTablesQuery() const;
+    // Column names of a table; the table name is bound as :name (never spliced in).
+    QString listColumnsQuery() const;
+
+    QString dropTableIfExists(const QString &table) const;
+    QString addColumn(const QString &table, const QString &column, const QString &type) const;
+
+private:
+    Engine m_engine;
+};
+
+} // namespace orbisk

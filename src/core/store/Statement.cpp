@@ -1,0 +1,112 @@
+#include "store/Statement.h"
+
+#include "Error.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace orbisk {
+
+static QSet<QString> placeholdersOf(const QString &sql)
+{
+    QSet<QString> names;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char(':') && i + 1 < sql.size() &&
+                   (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+            qsizetype end = i + 1;
+            while (end < sql.size() &&
+                   (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_')))
+                ++end;
+            names.insert(sql.mid(i + 1, end - i - 1));
+            i = end - 1;
+        }
+    }
+    return names;
+}
+
+static Error databaseError(const QString &sql, const QSqlError &error)
+{
+    return Error(Error::Kind::Database, QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
+                                            .arg(error.text().trimmed(), sql.simplified()));
+}
+
+Statement::Statement(const QSqlDatabase &db, const QString &sql)
+    : m_query(db), m_sql(sql), m_placeholders(placeholdersOf(sql))
+{
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(sql))
+        throw databaseError(sql, m_query.lastError());
+}
+
+Statement &Statement::bind(const QString &name, const QVariant &value)
+{
+    if (!m_placeholders.contains(name))
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Platzhalter :%1 fehlt in der Anweisung: %2")
+                        .arg(name, m_sql.simplified()));
+    m_query.bindValue(QLatin1Char(':') + name, value);
+    m_bound.insert(name);
+    return *this;
+}
+
+void Statement::exec()
+{
+    if (m_bound.size() != m_placeholders.size()) {
+        QStringList missing;
+        for (const QString &name : std::as_const(m_placeholders)) {
+            if (!m_bound.contains(name))
+                missing << QLatin1Char(':') + name;
+        }
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Platzhalter ohne Wert: %1 in %2")
+                        .arg(missing.join(QLatin1String(", ")), m_sql.simplified()));
+    }
+    if (!m_query.exec())
+        throw databaseError(m_sql, m_query.lastError());
+}
+
+qint64 Statement::intValue(int column) const
+{
+    const QVariant v = m_query.value(column);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 result = v.toLongLong(&ok);
+    if (!ok)
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Der Wert „%1“ in Spalte %2 ist keine ganze Zahl (%3).")
+                        .arg(v.toString(), m_query.record().fieldName(column), m_sql.simplified()));
+    return result;
+}
+
+QString Statement::textValue(int column) const
+{
+    const QVariant v = m_query.value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int Statement::columnCount() const
+{
+    return m_query.record().count();
+}
+
+int Statement::columnIndex(const QString &name) const
+{
+    return m_query.record().indexOf(name);
+}
+
+void execSql(const QSqlDatabase &db, const QString &sql)
+{
+    Statement(db, sql).exec();
+}
+
+} // namespace orbisk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace orbisk {
+
+// One prepared statement. Values only ever travel through named placeholders (":name");
+// a placeholder left unbound fails loudly instead of turning into NULL.
+class Statement {
+public:
+    Statement(const QSqlDatabase &db, const QString &sql);
+
+    Statement &bind(const QString &name, const QVariant &value);
+    Statement &bind(const char *name, const QVariant &value)
+    {
+        return bind(QLatin1String(name), value);
+    }
+
+    // Runs the statement; throws Error(Database) naming the statement on failure.
+    void exec();
+    bool next() { return m_query.next(); }
+
+    // A column without a value reads as 0; a value that is no integer is an error.
+    qint64 intValue(int column) const;
+    QString textValue(int column) const;
+    QVariant value(int column) const { return m_query.value(column); }
+    int columnCount() const;
+    // Index of a column in the result, case-insensitive; -1 when absent.
+    int columnIndex(const QString &name) const;
+
+    // Ends an unfinished SELECT so the connection can change the schema.
+    void finish() { m_query.finish(); }
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+    QSet<QString> m_placeholders;
+    QSet<QString> m_bound;
+};
+
+// Runs a statement without placeholders.
+void execSql(const QSqlDatabase &db, const QString &sql);
+
+} // namespace orbisk
