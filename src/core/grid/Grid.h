@@ -1,0 +1,81 @@
+#pragma once
+
+#include "grid/Colour.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+namespace orbisk {
+
+// One cell as a grid shows it: its text and its background, both without and with the
+// selected player's highlight (so the front end needs no colour rule of its own).
+struct GridCell {
+    QString text;
+    Colour colour = Colour::fixed();
+    Colour selectedColour = Colour::fixed();
+};
+
+// A view's grid as data: every row (the header row first), column widths and row height.
+// Rows move whole when sorted, colours with their texts.
+struct Grid {
+    // How the front end knows the selected player's rows.
+    enum class Selection {
+        None,   // nothing is highlighted
+        ByRow,  // the row SelectedRow
+        ByName, // every row whose name cell equals SelectedPlayerName
+    };
+
+    QString name; // the grid's object name, e.g. "Grid_Punkte"
+    int fixedRows = 1;
+    int fixedColumns = 1;
+    int nameColumn = 0;
+    Selection selection = Selection::ByRow;
+    std::vector<int> columnWidths;
+    int rowHeight = 20;
+    std::vector<std::vector<GridCell>> rows;
+
+    int rowCount() const { return static_cast<int>(rows.size()); }
+    int columnCount() const { return rows.empty() ? static_cast<int>(columnWidths.size())
+                                                  : static_cast<int>(rows.front().size()); }
+    const GridCell &cell(int column, int row) const
+    {
+        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    GridCell &cell(int column, int row)
+    {
+        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    const QString &text(int column, int row) const { return cell(column, row).text; }
+};
+
+// One line of a chart.
+struct ChartSeries {
+    QString title;
+    int spielerNr = 0;
+    Colour colour = colours::clWhite();
+    QString pointer;     // "psRectangle", "psTriangle", "psDiamond", "psDiagCross"
+    int pointerSize = 3; // width and height in pixels
+    int lineWidth = 2;
+    std::vector<QPointF> points;
+};
+
+struct Chart {
+    QString name; // e.g. "Chart_Punkte"
+    double axisMin = 0;
+    double axisMax = 0;
+    bool inverted = false; // rank charts: the smallest value at the top
+    std::vector<ChartSeries> series;
+};
+
+// Everything one view shows.
+struct View {
+    QString view;   // the command-line name, e.g. "punkte"
+    QString season; // empty for the all-time views
+    QString title;  // the caption of the info label
+    std::vector<Grid> grids;
+    std::vector<Chart> charts;
+};
+
+} // namespace orbisk
