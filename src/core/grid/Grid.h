@@ -37,8 +37,11 @@ struct Grid {
     std::vector<std::vector<GridCell>> rows;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
-    int columnCount() const { return rows.empty() ? static_cast<int>(columnWidths.size())
-                                                  : static_cast<int>(rows.front().size()); }
+    int columnCount() const
+    {
+        return rows.empty() ? static_cast<int>(columnWidths.size())
+                            : static_cast<int>(rows.front().size());
+    }
     const GridCell &cell(int column, int row) const
     {
         return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
