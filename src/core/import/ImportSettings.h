@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace orbisk {
+
+// The folder of the season workbooks when ini/orbisk.ini names none: the league's old
+// Windows default, kept as a setting so that a message can explain it.
+inline const QString kDefaultImportFolder = QStringLiteral("d:\\privat\\kicker");
+
+struct ImportFolder {
+    QString folder;         // as configured, backslashes turned into slashes
+    bool isDefault = false; // the setting was missing
+};
+
+// [Import] Verzeichnis of <leagueDir>/ini/orbisk.ini, relative folders resolved against the
+// league folder. The file is only read.
+ImportFolder importFolder(const QString &leagueDir);
+
+// "d:/…" or "D:\…": a Windows drive, which names nothing here.
+bool hasDriveLetter(const QString &folder);
+
+// The season's workbook: "kicker" + year + ".xls" in the import folder or, when that file is
+// absent, the same name with .xlsx, .ods or .csv. Throws Error (File) naming the .xls path
+// when none exists; the message says that a drive letter means nothing on this platform when
+// the folder has one.
+QString findSeasonWorkbook(const QString &leagueDir, int year);
+
+} // namespace orbisk
