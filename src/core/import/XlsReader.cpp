@@ -15,7 +15,6 @@
 #include <QtEndian>
 
 #include <cstring>
-#include <optional>
 
 namespace orbisk::readers {
 namespace {
@@ -186,8 +185,8 @@ void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSh
 {
     if (!stream.seek(offset) || stream.type() != Bof)
         return;
-    int depth = 1; // embedded charts bring their own BOF..EOF
-    std::optional<std::size_t> pendingString;
+    int depth = 1;                // embedded charts bring their own BOF..EOF
+    qsizetype pendingString = -1; // the formula cell waiting for its STRING record
     while (depth > 0 && stream.next()) {
         const QByteArrayView p = stream.payload();
         switch (stream.type()) {
@@ -202,11 +201,11 @@ void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSh
                 break;
             ExtraCell cell{u16(p, 0) + 1, u16(p, 2) + 1, QString(), true};
             const auto *r = reinterpret_cast<const quint8 *>(p.data() + 6);
-            pendingString.reset();
+            pendingString = -1;
             if (r[6] == 0xFF && r[7] == 0xFF) {
                 switch (r[0]) {
                 case 0: // text, in the STRING record that follows
-                    pendingString = sheet.cells.size();
+                    pendingString = static_cast<qsizetype>(sheet.cells.size());
                     break;
                 case 1:
                     cell.text = booleanCellText(r[2] != 0);
@@ -224,9 +223,10 @@ void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSh
             break;
         }
         case String:
-            if (depth == 1 && pendingString)
-                sheet.cells[*pendingString].text = readStringRecord(stream, biff8);
-            pendingString.reset();
+            if (depth == 1 && pendingString >= 0)
+                sheet.cells[static_cast<std::size_t>(pendingString)].text =
+                    readStringRecord(stream, biff8);
+            pendingString = -1;
             break;
         case BoolErr:
             if (depth == 1 && p.size() >= 8)

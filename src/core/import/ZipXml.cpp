@@ -8,6 +8,8 @@
 #include <orcus/zip_archive_stream.hpp>
 
 #include <exception>
+#include <iterator>
+#include <stdexcept>
 
 namespace orbisk::readers {
 
@@ -129,11 +131,11 @@ void scanXml(const QString &path, const QString &part, const QByteArray &xml,
         orcus::xmlns_repository repository;
         orcus::xmlns_context lookup = repository.create_context();
         std::vector<orcus::xmlns_id_t> known;
-        int prefix = 0;
-        for (std::string_view uri : namespaces) {
-            const std::string alias = "k" + std::to_string(prefix++);
-            known.push_back(lookup.push(alias, uri));
-        }
+        static const std::string_view aliases[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+        if (namespaces.size() > std::size(aliases))
+            throw std::logic_error("scanXml: too many namespaces");
+        for (std::size_t i = 0; i < namespaces.size(); ++i)
+            known.push_back(lookup.push(aliases[i], namespaces[i]));
         orcus::xmlns_context context = repository.create_context();
         SaxAdapter adapter(handler, std::move(known));
         orcus::sax_ns_parser<SaxAdapter> parser(
