@@ -59,7 +59,7 @@ DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Pro
     DemoLeague league;
     // More members than seats: some join later, some leave.
     const int pool = options.players + std::max(2, options.players / 4);
-    league.members = memberNames(std::min(pool, 127), random);
+    const QStringList candidates = memberNames(std::min(pool, 127), random);
 
     struct Member {
         QString name;
@@ -68,8 +68,8 @@ DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Pro
     };
     std::vector<Member> members;
     std::normal_distribution<double> skillSpread(0.0, 9.0);
-    for (qsizetype i = 0; i < league.members.size(); ++i)
-        members.push_back({league.members[i], skillSpread(random), i < options.players});
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        members.push_back({candidates[i], skillSpread(random), i < options.players});
 
     if (progress)
         progress->start(options.seasons * 34, QStringLiteral("Demo-Liga anlegen"));
@@ -112,6 +112,8 @@ DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Pro
                     static_cast<qint32>(std::lround(std::clamp(value, -25.0, 160.0)));
             }
             store.InsertSeasonRow(store.FindOrAddPlayer(m.name), points, season, lastDay);
+            if (!league.members.contains(m.name))
+                league.members << m.name;
         }
         store.StoreLastMatchday(season, lastDay);
         league.years.push_back(year);

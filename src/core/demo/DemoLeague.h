@@ -19,7 +19,7 @@ struct DemoOptions {
 };
 
 struct DemoLeague {
-    QStringList members;       // display names of every member ever
+    QStringList members;       // display names of every member who played
     std::vector<int> years;    // the seasons created
     std::vector<int> finished; // the seasons played to match day 34
 };
