@@ -130,15 +130,25 @@ void ComputeSeasonExtremes(SeasonModel &model, Progress *progress)
     }
 }
 
-int SeasonRank(const std::vector<int> &values, std::size_t row)
+template <typename Value> static int rankOf(const std::vector<Value> &values, std::size_t row)
 {
-    const int own = values.at(row);
+    const Value own = values.at(row);
     int rank = 1;
-    for (int v : values) {
+    for (Value v : values) {
         if (v > own)
             ++rank;
     }
     return rank;
+}
+
+int SeasonRank(const std::vector<int> &values, std::size_t row)
+{
+    return rankOf(values, row);
+}
+
+int SeasonRank(const std::vector<qint64> &values, std::size_t row)
+{
+    return rankOf(values, row);
 }
 
 std::vector<int> SeasonRanks(const std::vector<int> &values)

@@ -79,6 +79,8 @@ void ComputeSeasonExtremes(SeasonModel &model, Progress *progress = nullptr);
 // Rank of values[row] among all values: 1 + the number of values strictly greater.
 // Equal values share a rank and the next rank is skipped (50, 40, 40, 30 → 1, 2, 2, 4).
 int SeasonRank(const std::vector<int> &values, std::size_t row);
+// The same rank over 64-bit values, e.g. all-time sums.
+int SeasonRank(const std::vector<qint64> &values, std::size_t row);
 // The ranks of every row.
 std::vector<int> SeasonRanks(const std::vector<int> &values);
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,16 @@ public:
     void StoreLastMatchday(const QString &season, int matchday);
     void StoreSeasonWinner(int points, int matchday, int spielerNr);
     void ResetStatisticTables();
+
+    // --- Calculation run (DatenmodulCalc.cpp) ---
+    // (lftNr, Spielernr) of every row of the current season table, ordered by lftNr.
+    std::vector<std::pair<qint64, qint64>> ReadRowPlayerNumbers();
+    // StatistikPunkte in one query: per season column (by year), each Spielernr's value. An
+    // empty cell reads 0; of two rows of one player the last wins.
+    std::map<int, std::map<qint64, qint64>> ReadAllPlayerTotals();
+    // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
+    // caller from the season already in memory, so the season table is not read again.
+    void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);
 
     // Runs the guarded work in one transaction. Nested guards join the outer one; only the
     // outermost commits, and a guard destroyed without commit() rolls everything back.

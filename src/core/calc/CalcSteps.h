@@ -1,0 +1,71 @@
+// Shared by the steps of the calculation run; not for use outside src/core/calc.
+#pragma once
+
+#include "Progress.h"
+#include "Types.h"
+
+#include <QString>
+
+namespace orbisk {
+
+class TDatenmodul1;
+struct SeasonModel;
+
+namespace calc {
+
+// What every step reads, gathered once per run.
+struct StepInput {
+    TDatenmodul1 &store;
+    const SeasonModel &model;
+    Progress *progress;
+    int lastMatchday; // D, checked to be at most 34
+    int playerSlots;  // HighestPlayerNumber + 1: the length of every per-player list
+    int playerCount;  // P, the number of players in Spieler (8 bits, as the window counts it)
+
+    void advance(int steps = 1) const
+    {
+        if (progress && steps > 0)
+            progress->advance(steps);
+    }
+};
+
+// Makes the model's season current and reads the player figures.
+StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress);
+
+// A per-player list of 16-bit values indexed by SpielerNr. A number outside the list or a value
+// beyond 16 bits is a range error, never a silent wrap.
+class PlayerValues {
+public:
+    PlayerValues(int slotCount, const char *what);
+    int get(int spielerNr) const;
+    void set(int spielerNr, qint64 value);
+    void add(int spielerNr, int amount = 1) { set(spielerNr, qint64{get(spielerNr)} + amount); }
+    const TArrayOfSmallint &list() const { return m_values; }
+
+private:
+    TArrayOfSmallint m_values;
+    const char *m_what;
+};
+
+// Sets CurrentSeasonTable back to what it named when the guard was made, also when the work
+// in between fails. A store without a current season keeps the last one set.
+class CurrentSeasonGuard {
+public:
+    explicit CurrentSeasonGuard(TDatenmodul1 &store);
+    ~CurrentSeasonGuard();
+    CurrentSeasonGuard(const CurrentSeasonGuard &) = delete;
+    CurrentSeasonGuard &operator=(const CurrentSeasonGuard &) = delete;
+
+private:
+    TDatenmodul1 &m_store;
+    QString m_season;
+};
+
+void dayWinners(const StepInput &in);
+void standingCounts(const StepInput &in);
+void seasonRecords(const StepInput &in);
+void placesAfterSeason(const StepInput &in);
+void seasonWinner(const StepInput &in);
+
+} // namespace calc
+} // namespace orbisk

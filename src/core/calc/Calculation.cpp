@@ -1,0 +1,176 @@
+#include "calc/Calculation.h"
+
+#include "Checked.h"
+#include "Error.h"
+#include "calc/CalcSteps.h"
+#include "season/SeasonModel.h"
+#include "store/Datenmodul.h"
+#include "store/SeasonYear.h"
+
+#include <algorithm>
+
+namespace orbisk {
+
+namespace calc {
+
+StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    store.setCurrentSeasonTable(model.season);
+    if (model.LastMatchday > kMatchdays)
+        throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
+                               .arg(model.LastMatchday)
+                               .arg(model.season)
+                               .arg(kMatchdays));
+    QStringList players;
+    store.ListPlayersByName(players);
+    const int playerCount = checkedNarrow<qint8>(players.size(), "Spielerzahl");
+    const int slotCount = store.HighestPlayerNumber() + 1;
+    return StepInput{store, model, progress, model.LastMatchday, slotCount, playerCount};
+}
+
+PlayerValues::PlayerValues(int slotCount, const char *what)
+    : m_values(static_cast<std::size_t>(std::max(slotCount, 1)), 0), m_what(what)
+{
+}
+
+int PlayerValues::get(int spielerNr) const
+{
+    return checkedAt(m_values, spielerNr, m_what);
+}
+
+void PlayerValues::set(int spielerNr, qint64 value)
+{
+    checkedAt(m_values, spielerNr, m_what) = checkedNarrow<qint16>(value, m_what);
+}
+
+CurrentSeasonGuard::CurrentSeasonGuard(TDatenmodul1 &store)
+    : m_store(store), m_season(store.CurrentSeasonTable())
+{
+}
+
+CurrentSeasonGuard::~CurrentSeasonGuard()
+{
+    if (m_season.isEmpty())
+        return;
+    try {
+        m_store.setCurrentSeasonTable(m_season);
+    } catch (const Error &) {
+        // It was a valid season when remembered; nothing better to do in a destructor.
+    }
+}
+
+} // namespace calc
+
+namespace {
+
+// Starts a progress phase and finishes it however the work ends, so a failure's message does
+// not land on a half-drawn progress line.
+class ProgressPhase {
+public:
+    ProgressPhase(Progress *progress, int total, const QString &text) : m_progress(progress)
+    {
+        if (m_progress)
+            m_progress->start(total, text);
+    }
+    ~ProgressPhase()
+    {
+        if (m_progress)
+            m_progress->finish();
+    }
+    ProgressPhase(const ProgressPhase &) = delete;
+    ProgressPhase &operator=(const ProgressPhase &) = delete;
+
+private:
+    Progress *m_progress;
+};
+
+// Runs one step alone in its own transaction.
+template <typename Step>
+void runStep(TDatenmodul1 &store, const SeasonModel &model, Progress *progress, Step step)
+{
+    const calc::StepInput in = calc::prepareSteps(store, model, progress);
+    TDatenmodul1::Transaction transaction(store);
+    step(in);
+    transaction.commit();
+}
+
+CalculationResult runCalculation(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
+                                 const QString &text)
+{
+    const calc::StepInput in = calc::prepareSteps(store, model, progress);
+    ProgressPhase phase(progress, CalculationSteps(model.SeasonRows, in.playerCount), text);
+    TDatenmodul1::Transaction transaction(store);
+    // The order matters: step 1 creates the Siege_Letzter rows that steps 2 and 3 update.
+    calc::dayWinners(in);
+    calc::standingCounts(in);
+    calc::seasonRecords(in);
+    calc::placesAfterSeason(in);
+    calc::seasonWinner(in);
+
+    CalculationResult result;
+    result.year = model.year;
+    result.rows = model.SeasonRows;
+    result.lastMatchday = model.LastMatchday;
+    result.winner = store.ReadSeasonWinner(model.season, result.leaderPoints);
+    transaction.commit();
+    return result;
+}
+
+} // namespace
+
+void CalcDayWinners(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    runStep(store, model, progress, calc::dayWinners);
+}
+
+void CalcStandingCounts(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    runStep(store, model, progress, calc::standingCounts);
+}
+
+void CalcSeasonRecords(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    runStep(store, model, progress, calc::seasonRecords);
+}
+
+void CalcPlacesAfterSeason(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    runStep(store, model, progress, calc::placesAfterSeason);
+}
+
+void CalcSeasonWinner(TDatenmodul1 &store, const SeasonModel &model)
+{
+    runStep(store, model, nullptr, calc::seasonWinner);
+}
+
+int CalculationSteps(int seasonRows, int playerCount)
+{
+    return checkedNarrow<int>(70 * qint64{seasonRows} + 2 * qint64{playerCount} + 236,
+                              "Fortschritt");
+}
+
+CalculationResult RunCalculation(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+{
+    return runCalculation(store, model, progress,
+                          QStringLiteral("Berechnung %1").arg(seasonCaption(model.year)));
+}
+
+std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress *progress)
+{
+    const calc::CurrentSeasonGuard restore(store);
+    TDatenmodul1::Transaction transaction(store);
+    const std::vector<int> years = store.SeasonYears();
+    std::vector<CalculationResult> results;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const SeasonModel model = LoadSeason(store, years[i]);
+        results.push_back(runCalculation(store, model, progress,
+                                         QStringLiteral("Berechnung %1 (%2/%3)")
+                                             .arg(seasonCaption(years[i]))
+                                             .arg(i + 1)
+                                             .arg(years.size())));
+    }
+    transaction.commit();
+    return results;
+}
+
+} // namespace orbisk

@@ -1,0 +1,88 @@
+// Step 4: the season's points in StatistikPunkte and the all-time places in StatistikPlatz.
+#include "calc/CalcSteps.h"
+
+#include "Checked.h"
+#include "Error.h"
+#include "season/SeasonModel.h"
+#include "store/Datenmodul.h"
+#include "store/SeasonYear.h"
+
+#include <map>
+
+namespace orbisk::calc {
+
+namespace {
+
+// Each season player's total of the 34 match days, summed over every row he has.
+std::vector<std::pair<qint64, qint64>> seasonTotals(const SeasonModel &model)
+{
+    std::map<qint64, qint64> totals;
+    for (int row = 0; row < model.SeasonRows; ++row) {
+        const int nr = model.playerNumber(row);
+        if (nr <= 0)
+            continue;
+        qint64 &total = totals[nr];
+        total += model.runningTotal(row, kMatchdays);
+        checkedNarrow<qint32>(total, "Punktesumme");
+    }
+    return {totals.begin(), totals.end()};
+}
+
+// Every player's points summed over the seasons up to `year`, indexed by SpielerNr. The sums
+// are 64-bit: a long-time member passes 16 bits after a dozen seasons, and no league can pass
+// 64. A season whose table is missing is no season; each counts its rows 1 … P, as stored by
+// that season's own run.
+std::vector<qint64> allTimeSums(const StepInput &in, int year)
+{
+    std::vector<qint64> sums(1, 0);
+    const std::map<int, std::map<qint64, qint64>> stored = in.store.ReadAllPlayerTotals();
+    const CurrentSeasonGuard restore(in.store);
+    for (int y : in.store.SeasonYears()) {
+        if (y > year)
+            break;
+        in.store.setCurrentSeasonTable(seasonName(y));
+        in.advance(in.playerCount);
+        const auto column = stored.find(y);
+        for (const auto &[lftNr, spielerNr] : in.store.ReadRowPlayerNumbers()) {
+            if (lftNr < 1 || lftNr > in.playerCount)
+                continue;
+            const int nr = checkedNarrow<qint16>(spielerNr, "Spielernr");
+            if (nr == 0)
+                continue;
+            if (column == stored.end())
+                throw Error(Error::Kind::Database,
+                            QStringLiteral("Die Saison %1 ist noch nicht berechnet "
+                                           "(StatistikPunkte hat keine Spalte %1). Saisons "
+                                           "werden aufsteigend berechnet.")
+                                .arg(y));
+            if (nr < 0)
+                throw Error::range(QStringLiteral("Spielernr %1").arg(nr));
+            if (static_cast<std::size_t>(nr) >= sums.size())
+                sums.resize(static_cast<std::size_t>(nr) + 1, 0);
+            const auto points = column->second.find(nr);
+            if (points != column->second.end())
+                sums[static_cast<std::size_t>(nr)] +=
+                    checkedNarrow<qint32>(points->second, "Punkte");
+        }
+    }
+    return sums;
+}
+
+} // namespace
+
+void placesAfterSeason(const StepInput &in)
+{
+    in.store.StorePointsAfterSeason(seasonTotals(in.model));
+
+    const std::vector<qint64> sums = allTimeSums(in, in.model.year);
+    // Ties share the better place; a player without positive points has none (0).
+    TArrayOfSmallint places(sums.size(), 0);
+    for (std::size_t nr = 1; nr < sums.size(); ++nr) {
+        in.advance();
+        if (sums[nr] > 0)
+            places[nr] = checkedNarrow<qint16>(SeasonRank(sums, nr), "Platz");
+    }
+    in.store.StorePlaceAfterSeason(places);
+}
+
+} // namespace orbisk::calc
