@@ -3,6 +3,7 @@
 #include "DemoPictures.h"
 #include "Error.h"
 #include "TerminalProgress.h"
+#include "calc/Calculation.h"
 #include "demo/DemoLeague.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ static int runDemo(Context &context)
         auto store = context.openStore(TDatenmodul1::OpenMode::Create);
         try {
             league = CreateDemoLeague(*store, options, &progress);
+            // So the demo shows statistics from the start.
+            RunAllCalculations(*store, &progress);
         } catch (...) {
             store.reset();
             QFile::remove(context.databasePath());

@@ -1,0 +1,62 @@
+#include "Command.h"
+#include "TerminalProgress.h"
+
+#include "Error.h"
+#include "calc/Calculation.h"
+#include "season/SeasonModel.h"
+#include "store/SeasonYear.h"
+
+namespace orbisk::cli {
+
+static QString describe(TDatenmodul1 &store, const CalculationResult &result)
+{
+    QString text = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, Spieltag %3, ")
+                       .arg(seasonCaption(result.year))
+                       .arg(result.rows)
+                       .arg(result.lastMatchday);
+    if (result.winner != 0)
+        return text + QStringLiteral("Sieger %1 mit %2 Punkten")
+                          .arg(store.PlayerDisplayName(result.winner))
+                          .arg(result.leaderPoints);
+    return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
+}
+
+static int runCalc(Context &context)
+{
+    const QString season = context.takeOption(QStringLiteral("--season"));
+    const bool all = context.takeFlag(QStringLiteral("--all"));
+    context.expectNoMoreArgs();
+    const bool oneSeason = !season.isEmpty();
+    if (oneSeason == all)
+        throw Error(Error::Kind::Input, QStringLiteral("calc braucht entweder --season JAHR "
+                                                       "oder --all."));
+    // The year names a table: checked before the database is opened.
+    const int year = all ? 0 : parseSeasonYear(season);
+
+    auto store = context.openStore();
+    TerminalProgress progress;
+    std::vector<CalculationResult> results;
+    if (all) {
+        results = RunAllCalculations(*store, &progress);
+        if (results.empty())
+            context.out << "Die Datenbank enthält keine Saison; nichts zu berechnen.\n";
+    } else {
+        if (!store->TableExists(season))
+            throw Error(
+                Error::Kind::Input,
+                QStringLiteral("Die Saison %1 gibt es in der Datenbank nicht.").arg(season));
+        const SeasonModel model = LoadSeason(*store, year);
+        results.push_back(RunCalculation(*store, model, &progress));
+    }
+    for (const CalculationResult &result : results)
+        context.out << describe(*store, result) << '\n';
+    return 0;
+}
+
+static Registration calc("calc",
+                         "calc (--season JAHR | --all)\n"
+                         "                                        die Statistik einer Saison "
+                         "berechnen; --all: alle Saisons aufsteigend",
+                         runCalc);
+
+} // namespace orbisk::cli
