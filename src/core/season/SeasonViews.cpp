@@ -1,0 +1,441 @@
+#include "season/SeasonViews.h"
+
+#include "Error.h"
+#include "calc/Repdigit.h"
+#include "grid/GridSort.h"
+#include "season/SeasonCharts.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace orbisk {
+
+namespace {
+
+struct ViewEntry {
+    SeasonView view;
+    const char *name;
+    SeasonViewTraits traits;
+};
+
+const std::vector<ViewEntry> &viewTable()
+{
+    static const std::vector<ViewEntry> table = {
+        {SeasonView::Tagespunkte,
+         "tagespunkte",
+         {QStringLiteral("Tagespunkte"), QStringLiteral("Grid_Tagespunkte"), QString(), true,
+          true}},
+        {SeasonView::TagesPktPlatz,
+         "tagespunkte-platzierung",
+         {QStringLiteral("Tagespunkte Platzierung"), QStringLiteral("Grid_TagesPkt_Platz"),
+          QString(), false, true}},
+        {SeasonView::Punkte,
+         "punkte",
+         {QStringLiteral("Punkte"), QStringLiteral("Grid_Punkte"), QStringLiteral("Chart_Punkte"),
+          true, true}},
+        {SeasonView::PunktePlatz,
+         "punkte-platzierung",
+         {QStringLiteral("Punkte Platzierung"), QStringLiteral("Grid_Punkte_Platz"),
+          QStringLiteral("Chart_Punkte_Platz"), false, true}},
+        {SeasonView::Durchschnitt,
+         "durchschnitt",
+         {QStringLiteral("Durchschnitt"), QStringLiteral("Grid_Durchschnitt"),
+          QStringLiteral("Chart_Durchschnitt"), false, false}},
+        {SeasonView::Abstand,
+         "abstand",
+         {QStringLiteral("Abstand"), QStringLiteral("Grid_Abstand"),
+          QStringLiteral("Chart_Abstand"), true, true}},
+        {SeasonView::Ruckrunde,
+         "rueckrunde",
+         {QStringLiteral("Punkte Rückrunde"), QStringLiteral("Grid_Ruckrunde"),
+          QStringLiteral("Chart_Rueckrunde"), true, true}},
+        {SeasonView::RuckrundePlatz,
+         "rueckrunde-platz",
+         {QStringLiteral("Platz Rückrunde"), QStringLiteral("Grid_Ruckrunde_Platz"),
+          QStringLiteral("Chart_Rueckrunde_Platz"), false, true}},
+    };
+    return table;
+}
+
+const ViewEntry &entryOf(SeasonView view)
+{
+    for (const ViewEntry &entry : viewTable()) {
+        if (entry.view == view)
+            return entry;
+    }
+    throw Error::range(QStringLiteral("unbekannte Saisonansicht %1").arg(static_cast<int>(view)));
+}
+
+// The colours of one build, made once so that cells share them.
+struct Paint {
+    Colour lime = colours::clLime();
+    Colour red = colours::clRed();
+    Colour yellow = colours::clYellow();
+    Colour aqua = colours::clAqua();
+    Colour window = colours::clWindow();
+};
+
+// A cell's colour rule: the colour its value earns (lime, red, yellow …), which wins over the
+// selected row's aqua; without one, aqua when selected and clWindow otherwise.
+using ValueRule = std::function<const Colour *(int column, int value)>;
+
+enum class HeaderFormat { Plain, TwoWide }; // "%u" and "%2u"
+
+const QString &cornerText()
+{
+    static const QString text = QStringLiteral("Name   \\   Spieltag");
+    return text;
+}
+
+QString playerName(const PlayerNames &names, int spielerNr)
+{
+    if (spielerNr < 0 || static_cast<std::size_t>(spielerNr) >= names.size())
+        return {};
+    return names[static_cast<std::size_t>(spielerNr)];
+}
+
+// The grid with its header row, the name column and the data columns' widths. `firstDay` is
+// the match day of column 1.
+Grid makeGrid(const QString &name, const SeasonModel &model, const PlayerNames &names, int columns,
+              int firstDay, HeaderFormat format, const std::function<int(int column)> &width)
+{
+    Grid grid;
+    grid.name = name;
+    grid.columnWidths.reserve(static_cast<std::size_t>(columns) + 1);
+    grid.columnWidths.push_back(150);
+    std::vector<GridCell> header(static_cast<std::size_t>(columns) + 1);
+    header[0].text = cornerText();
+    for (int c = 1; c <= columns; ++c) {
+        grid.columnWidths.push_back(width(c));
+        const int day = firstDay + c - 1;
+        header[static_cast<std::size_t>(c)].text = format == HeaderFormat::TwoWide
+                                                       ? QStringLiteral("%1").arg(day, 2)
+                                                       : QString::number(day);
+    }
+    grid.rows.reserve(static_cast<std::size_t>(model.SeasonRows) + 1);
+    grid.rows.push_back(std::move(header));
+    for (int r = 0; r < model.SeasonRows; ++r) {
+        std::vector<GridCell> row(static_cast<std::size_t>(columns) + 1);
+        row[0].text = playerName(names, model.playerNumber(r));
+        grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
+// Writes one data column: `values` holds the column's value of every model row.
+void fillColumn(Grid &grid, int column, const std::vector<int> &values, const Paint &paint,
+                const ValueRule &rule)
+{
+    const auto c = static_cast<std::size_t>(column);
+    for (std::size_t r = 0; r < values.size(); ++r) {
+        GridCell &cell = grid.rows[r + 1][c];
+        const int v = values[r];
+        cell.text = QString::number(v);
+        const Colour *own = rule ? rule(column, v) : nullptr;
+        cell.colour = own ? *own : paint.window;
+        cell.selectedColour = own ? *own : paint.aqua;
+    }
+}
+
+// Rank grids: 1 is lime, the last rank (N) red.
+ValueRule rankRule(const Paint &paint, int rows)
+{
+    return [&paint, rows](int, int v) -> const Colour * {
+        if (v == 1)
+            return &paint.lime;
+        if (v == rows)
+            return &paint.red;
+        return nullptr;
+    };
+}
+
+int cellInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw Error::range(QStringLiteral("„%1“ ist keine ganze Zahl").arg(text));
+    return value;
+}
+
+// One series per season row, in model order, with a point per data column read from the cell
+// as `y` gives it. Returns the highest and lowest y seen, starting from 0.
+std::pair<double, double> addSeries(Chart &chart, const Grid &grid, const SeasonModel &model,
+                                    const PlayerNames &names,
+                                    const std::function<double(const QString &)> &y)
+{
+    double top = 0;
+    double bottom = 0;
+    chart.series.reserve(static_cast<std::size_t>(model.SeasonRows));
+    for (int r = 1; r <= model.SeasonRows; ++r) {
+        const int n = model.playerNumber(r - 1);
+        ChartSeries series = MakePlayerSeries(n, playerName(names, n));
+        series.points.reserve(static_cast<std::size_t>(grid.columnCount() - 1));
+        for (int c = 1; c < grid.columnCount(); ++c) {
+            const double value = y(grid.text(c, r));
+            series.points.emplace_back(c, value);
+            top = std::max(top, value);
+            bottom = std::min(bottom, value);
+        }
+        chart.series.push_back(std::move(series));
+    }
+    return {top, bottom};
+}
+
+double integerY(const QString &text)
+{
+    return cellInteger(text);
+}
+
+Chart makeChart(const SeasonViewTraits &traits)
+{
+    Chart chart;
+    chart.name = traits.chart;
+    return chart;
+}
+
+void buildRankChart(View &result, const SeasonViewTraits &traits, const SeasonModel &model,
+                    const PlayerNames &names)
+{
+    Chart chart = makeChart(traits);
+    addSeries(chart, result.grids.front(), model, names, integerY);
+    chart.inverted = true;
+    chart.axisMin = kRankAxisMin;
+    chart.axisMax = RankAxisMax(model.SeasonRows);
+    result.charts.push_back(std::move(chart));
+}
+
+} // namespace
+
+QString seasonViewName(SeasonView view)
+{
+    return QString::fromLatin1(entryOf(view).name);
+}
+
+std::optional<SeasonView> seasonViewFromName(const QString &name)
+{
+    for (const ViewEntry &entry : viewTable()) {
+        if (name == QLatin1String(entry.name))
+            return entry.view;
+    }
+    return std::nullopt;
+}
+
+const std::vector<SeasonView> &allSeasonViews()
+{
+    static const std::vector<SeasonView> views = [] {
+        std::vector<SeasonView> list;
+        for (const ViewEntry &entry : viewTable())
+            list.push_back(entry.view);
+        return list;
+    }();
+    return views;
+}
+
+const SeasonViewTraits &seasonViewTraits(SeasonView view)
+{
+    return entryOf(view).traits;
+}
+
+QString FormatAverage(int total, int matchday, const QLocale &locale)
+{
+    if (matchday <= 0)
+        throw Error::range(QStringLiteral("Durchschnitt über %1 Spieltage").arg(matchday));
+    // Tenths of total / matchday, halves away from zero, in integers: no binary rounding.
+    const qint64 numerator = 10 * static_cast<qint64>(total);
+    const qint64 magnitude = numerator < 0 ? -numerator : numerator;
+    qint64 tenths = magnitude / matchday;
+    if (2 * (magnitude % matchday) >= matchday)
+        ++tenths;
+    QString text;
+    if (numerator < 0 && tenths != 0)
+        text += QLatin1Char('-');
+    text += QString::number(tenths / 10) + locale.decimalPoint() + QString::number(tenths % 10);
+    return text;
+}
+
+std::vector<int> AbstandColumn(const std::vector<int> &totals, int firstPayingRank)
+{
+    const std::vector<int> ranks = SeasonRanks(totals);
+    // The first row, in season-table order, holding the highest occupied rank from `from` up.
+    const auto search = [&ranks](int from) -> std::optional<std::size_t> {
+        for (int t = from; t >= 1; --t) {
+            const auto found = std::find(ranks.begin(), ranks.end(), t);
+            if (found != ranks.end())
+                return static_cast<std::size_t>(found - ranks.begin());
+        }
+        return std::nullopt;
+    };
+    std::vector<int> gaps(totals.size(), 0);
+    const std::optional<std::size_t> a = search(firstPayingRank);
+    if (!a)
+        return gaps;
+    const std::optional<std::size_t> b = search(ranks[*a] - 1);
+    const int totalA = totals[*a];
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+        const int lead = totals[k] - totalA;
+        gaps[k] = lead > 0 || !b ? lead : totals[k] - totals[*b];
+    }
+    return gaps;
+}
+
+View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerNames &names,
+                     const QLocale &locale)
+{
+    const SeasonViewTraits &traits = seasonViewTraits(view);
+    const SeasonExtremes &e = model.extremes;
+    const int rows = model.SeasonRows;
+    const Paint paint;
+    const auto at = [](const auto &array, int index) {
+        return static_cast<int>(array[static_cast<std::size_t>(index)]);
+    };
+
+    View result;
+    result.view = seasonViewName(view);
+    result.season = model.season;
+    result.title = traits.title;
+
+    switch (view) {
+    case SeasonView::Tagespunkte: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+                             [](int) { return 27; });
+        const ValueRule rule = [&](int d, int v) -> const Colour * {
+            if (v == at(e.DayMax, d))
+                return &paint.lime;
+            if (v == at(e.DayMin, d))
+                return &paint.red;
+            return nullptr;
+        };
+        for (int d = 1; d <= kMatchdays; ++d)
+            fillColumn(grid, d, DayPointsColumn(model, d), paint, rule);
+        result.grids.push_back(std::move(grid));
+        break;
+    }
+    case SeasonView::TagesPktPlatz: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+                             [](int) { return 27; });
+        for (int d = 1; d <= kMatchdays; ++d)
+            fillColumn(grid, d, SeasonRanks(DayPointsColumn(model, d)), paint,
+                       rankRule(paint, rows));
+        result.grids.push_back(std::move(grid));
+        break;
+    }
+    case SeasonView::Punkte: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+                             [](int c) { return c <= 19 ? 25 : 30; });
+        const ValueRule rule = [&](int d, int v) -> const Colour * {
+            if (IsRepdigit(v))
+                return &paint.yellow;
+            if (v == at(e.TotalMax, d))
+                return &paint.lime;
+            if (v == at(e.TotalMin, d))
+                return &paint.red;
+            return nullptr;
+        };
+        for (int d = 1; d <= kMatchdays; ++d)
+            fillColumn(grid, d, RunningTotalsColumn(model, d), paint, rule);
+        result.grids.push_back(std::move(grid));
+
+        Chart chart = makeChart(traits);
+        const double top = addSeries(chart, result.grids.front(), model, names, integerY).first;
+        chart.axisMax = PunkteAxisMax(static_cast<int>(top));
+        result.charts.push_back(std::move(chart));
+        break;
+    }
+    case SeasonView::PunktePlatz: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+                             [](int) { return 27; });
+        for (int d = 1; d <= kMatchdays; ++d)
+            fillColumn(grid, d, SeasonRanks(RunningTotalsColumn(model, d)), paint,
+                       rankRule(paint, rows));
+        result.grids.push_back(std::move(grid));
+        buildRankChart(result, traits, model, names);
+        break;
+    }
+    case SeasonView::Durchschnitt: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+                             [](int) { return 27; });
+        for (int r = 0; r < rows; ++r) {
+            std::vector<GridCell> &row = grid.rows[static_cast<std::size_t>(r) + 1];
+            for (int d = 1; d <= kMatchdays; ++d) {
+                GridCell &cell = row[static_cast<std::size_t>(d)];
+                cell.text = FormatAverage(model.runningTotal(r, d), d, locale);
+                cell.colour = paint.window;
+                cell.selectedColour = paint.aqua;
+            }
+        }
+        result.grids.push_back(std::move(grid));
+
+        // The chart reads the tenths back from the text, as the grid shows them.
+        const QString separator = locale.decimalPoint();
+        Chart chart = makeChart(traits);
+        const double top =
+            addSeries(chart, result.grids.front(), model, names, [&](const QString &text) {
+                return cellInteger(QString(text).remove(separator)) / 10.0;
+            }).first;
+        chart.axisMax = DurchschnittAxisMax(static_cast<int>(std::lround(top * 10)));
+        result.charts.push_back(std::move(chart));
+        break;
+    }
+    case SeasonView::Abstand: {
+        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+                             [](int) { return 27; });
+        const int paying = FirstPayingRank(rows);
+        const ValueRule rule = [&](int, int v) { return v < 0 ? &paint.red : nullptr; };
+        for (int d = 1; d <= kMatchdays; ++d)
+            fillColumn(grid, d, AbstandColumn(RunningTotalsColumn(model, d), paying), paint, rule);
+        result.grids.push_back(std::move(grid));
+
+        Chart chart = makeChart(traits);
+        addSeries(chart, result.grids.front(), model, names, integerY);
+        const AxisRange range = AbstandAxis::fromChart(chart).range();
+        chart.axisMin = range.min;
+        chart.axisMax = range.max;
+        result.charts.push_back(std::move(chart));
+        break;
+    }
+    case SeasonView::Ruckrunde: {
+        const int columns = kMatchdays - kFirstSecondHalfMatchday + 1;
+        Grid grid = makeGrid(traits.grid, model, names, columns, kFirstSecondHalfMatchday,
+                             HeaderFormat::TwoWide, [](int) { return 40; });
+        const ValueRule rule = [&](int k, int v) -> const Colour * {
+            if (v == at(e.SecondHalfMax, k))
+                return &paint.lime;
+            if (v == at(e.SecondHalfMin, k))
+                return &paint.red;
+            return nullptr;
+        };
+        for (int k = 1; k <= columns; ++k)
+            fillColumn(grid, k, SecondHalfColumn(model, k + 17), paint, rule);
+        result.grids.push_back(std::move(grid));
+
+        Chart chart = makeChart(traits);
+        const double top = addSeries(chart, result.grids.front(), model, names, integerY).first;
+        chart.axisMax = RuckrundeAxisMax(static_cast<int>(top));
+        result.charts.push_back(std::move(chart));
+        break;
+    }
+    case SeasonView::RuckrundePlatz: {
+        const int columns = kMatchdays - kFirstSecondHalfMatchday + 1;
+        Grid grid = makeGrid(traits.grid, model, names, columns, kFirstSecondHalfMatchday,
+                             HeaderFormat::TwoWide, [](int) { return 40; });
+        for (int k = 1; k <= columns; ++k)
+            fillColumn(grid, k, SeasonRanks(SecondHalfColumn(model, k + 17)), paint,
+                       rankRule(paint, rows));
+        result.grids.push_back(std::move(grid));
+        buildRankChart(result, traits, model, names);
+        break;
+    }
+    }
+    return result;
+}
+
+void SortForMenuPick(SeasonView view, View &content)
+{
+    if (!seasonViewTraits(view).sortsRows)
+        return;
+    for (Grid &grid : content.grids)
+        SortGridRows(grid, grid.nameColumn, true);
+}
+
+} // namespace orbisk
