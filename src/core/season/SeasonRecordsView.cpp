@@ -1,0 +1,152 @@
+#include "season/SeasonRecordsView.h"
+
+#include "grid/GridSort.h"
+
+#include <algorithm>
+
+namespace orbisk {
+
+namespace {
+
+constexpr std::size_t kListLength = 30;
+constexpr std::size_t kShown = 20;
+
+template <typename Before>
+void insertEntry(std::array<RecordEntry, kListLength> &list, const RecordEntry &entry,
+                 Before before)
+{
+    const auto at = std::find_if(list.begin(), list.end(), [&](const RecordEntry &e) {
+        return before(entry.points, e.points);
+    });
+    if (at == list.end())
+        return;
+    std::move_backward(at, list.end() - 1, list.end());
+    *at = entry;
+}
+
+QString nameOf(const PlayerNames &names, int spielerNr)
+{
+    return spielerNr > 0 && spielerNr < static_cast<int>(names.size())
+               ? names[static_cast<std::size_t>(spielerNr)]
+               : QString();
+}
+
+QString matchdayLabel(int matchday)
+{
+    return QStringLiteral("%1. Spieltag").arg(matchday);
+}
+
+// A grid with one fixed header row whose rows are highlighted by the name in `nameColumn`.
+Grid recordsGrid(const char *name, std::vector<int> widths, const QStringList &header,
+                 int nameColumn)
+{
+    Grid grid;
+    grid.name = QString::fromLatin1(name);
+    grid.fixedRows = 1;
+    grid.fixedColumns = 0;
+    grid.nameColumn = nameColumn;
+    grid.selection = Grid::Selection::ByName;
+    grid.columnWidths = std::move(widths);
+    std::vector<GridCell> headerRow;
+    for (const QString &text : header)
+        headerRow.push_back({text, Colour::fixed(), Colour::fixed()});
+    grid.rows.push_back(std::move(headerRow));
+    return grid;
+}
+
+void appendRow(Grid &grid, const QStringList &texts)
+{
+    std::vector<GridCell> row;
+    for (const QString &text : texts)
+        row.push_back({text, colours::clWindow(), colours::clAqua()});
+    grid.rows.push_back(std::move(row));
+}
+
+// A list shows its first 20 entries and after them those tied with the one before.
+bool hasRowToShow(const std::array<RecordEntry, kListLength> &list, std::size_t p)
+{
+    return p < kShown || (p < kListLength && list[p].points == list[p - 1].points);
+}
+
+void appendTopListRow(Grid &grid, const std::array<RecordEntry, kListLength> &list, std::size_t p,
+                      const PlayerNames &names)
+{
+    const RecordEntry &e = list[p];
+    const bool newRank = p == 0 || e.points != list[p - 1].points;
+    appendRow(grid, {newRank ? QString::number(p + 1) : QString(), nameOf(names, e.spielerNr),
+                     QString::number(e.points), matchdayLabel(e.matchday)});
+}
+
+} // namespace
+
+SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model)
+{
+    SeasonTopLists lists;
+    for (std::size_t i = 0; i < kShown; ++i)
+        lists.worst[i].points = 100;
+    for (int row = 0; row < model.SeasonRows; ++row) {
+        for (int day = 1; day <= kMatchdays; ++day) {
+            const RecordEntry entry{model.dayPoints(row, day), model.playerNumber(row), day};
+            insertEntry(lists.best, entry, [](int v, int p) { return p <= v; });
+            insertEntry(lists.worst, entry, [](int v, int p) { return p >= v; });
+        }
+    }
+    return lists;
+}
+
+View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, Progress *progress)
+{
+    View view;
+    view.view = QStringLiteral("zahlenwerte");
+    view.season = model.season;
+    view.title = QStringLiteral("Zahlenwerte");
+
+    const SeasonTopLists lists = ComputeSeasonTopLists(model);
+    if (progress)
+        progress->advance(34 * model.SeasonRows);
+    const QStringList topHeader{QStringLiteral("Pl."), QStringLiteral("Name"),
+                                QStringLiteral("Pkt"), QString()};
+    Grid best = recordsGrid("Grid_Bestmarke", {20, 110, 25, 62}, topHeader, 1);
+    Grid worst = recordsGrid("Grid_Negativ", {20, 110, 25, 62}, topHeader, 1);
+    std::size_t b = 0;
+    std::size_t n = 0;
+    while (b < kListLength && n < kListLength &&
+           (hasRowToShow(lists.best, b) || hasRowToShow(lists.worst, n))) {
+        if (hasRowToShow(lists.best, b))
+            appendTopListRow(best, lists.best, b++, names);
+        if (hasRowToShow(lists.worst, n))
+            appendTopListRow(worst, lists.worst, n++, names);
+    }
+
+    const QStringList personalHeader{QStringLiteral("Name"), QStringLiteral("Pkt"), QString()};
+    Grid personalBest = recordsGrid("Grid_BM_persoenlich", {120, 27, 70}, personalHeader, 0);
+    Grid personalWorst = recordsGrid("Grid_NM_persoenlich", {120, 27, 70}, personalHeader, 0);
+    for (int row = 0; row < model.SeasonRows; ++row) {
+        const int nr = model.playerNumber(row);
+        // A start value never beaten has no match day to show.
+        RecordEntry high{0, nr, 0};
+        RecordEntry low{100, nr, 0};
+        for (int day = 1; day <= kMatchdays; ++day) {
+            const int v = model.dayPoints(row, day);
+            if (v > high.points)
+                high = {v, nr, day};
+            if (v < low.points)
+                low = {v, nr, day};
+        }
+        if (progress)
+            progress->advance(34);
+        const auto label = [](const RecordEntry &e) {
+            return e.matchday > 0 ? matchdayLabel(e.matchday) : QString();
+        };
+        appendRow(personalBest, {nameOf(names, nr), QString::number(high.points), label(high)});
+        appendRow(personalWorst, {nameOf(names, nr), QString::number(low.points), label(low)});
+    }
+    SortGridRows(personalBest, 1, true);
+    SortGridRows(personalWorst, 1, false);
+
+    view.grids = {std::move(best), std::move(worst), std::move(personalBest),
+                  std::move(personalWorst)};
+    return view;
+}
+
+} // namespace orbisk
