@@ -1,0 +1,309 @@
+#include "grid/ViewWriters.h"
+
+#include "store/SeasonYear.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbisk {
+
+int SelectedRowOf(const Grid &grid, const QString &playerName)
+{
+    if (playerName.isEmpty())
+        return 0;
+    for (int r = grid.fixedRows; r < grid.rowCount(); ++r) {
+        if (grid.text(grid.nameColumn, r) == playerName)
+            return r;
+    }
+    return 0;
+}
+
+const Colour &PaintedColour(const Grid &grid, int column, int row, int selectedRow)
+{
+    const GridCell &cell = grid.cell(column, row);
+    bool selected = false;
+    if (selectedRow > 0 && row >= grid.fixedRows) {
+        switch (grid.selection) {
+        case Grid::Selection::None:
+            break;
+        case Grid::Selection::ByRow:
+            selected = row == selectedRow;
+            break;
+        case Grid::Selection::ByName:
+            selected = grid.text(grid.nameColumn, row) == grid.text(grid.nameColumn, selectedRow);
+            break;
+        }
+    }
+    return selected ? cell.selectedColour : cell.colour;
+}
+
+namespace {
+
+QString jsonString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+// Whole numbers without a fraction, others in their shortest exact form.
+QString jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("null");
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString jsonColour(const Colour &colour)
+{
+    return colour.isFixed() ? QStringLiteral("null") : jsonString(colour.name());
+}
+
+template <typename Item, typename Write>
+QString jsonList(const std::vector<Item> &items, const QString &separator, Write write)
+{
+    QString out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        out += write(items[i]);
+    }
+    return out;
+}
+
+QString jsonGrid(const Grid &grid, int selectedRow)
+{
+    const QString rowSeparator = QStringLiteral(",\n        ");
+    QString cells;
+    QString colours;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        if (r > 0) {
+            cells += rowSeparator;
+            colours += rowSeparator;
+        }
+        QStringList texts;
+        QStringList paints;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            texts << jsonString(grid.text(c, r));
+            paints << jsonColour(PaintedColour(grid, c, r, selectedRow));
+        }
+        cells += QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
+        colours += QLatin1Char('[') + paints.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return QStringLiteral("    {\n      \"name\": %1,\n      \"cells\": [\n        %2\n      ],\n"
+                          "      \"colours\": [\n        %3\n      ]\n    }")
+        .arg(jsonString(grid.name), cells, colours);
+}
+
+QString jsonSeries(const ChartSeries &series)
+{
+    const QString points = jsonList(series.points, QStringLiteral(", "), [](const QPointF &point) {
+        return QStringLiteral("[%1, %2]").arg(jsonNumber(point.x()), jsonNumber(point.y()));
+    });
+    return QStringLiteral("{\"title\": %1, \"spielernr\": %2, \"colour\": %3, \"pointer\": %4, "
+                          "\"points\": [%5]}")
+        .arg(jsonString(series.title), QString::number(series.spielerNr), jsonColour(series.colour),
+             jsonString(series.pointer), points);
+}
+
+QString jsonChart(const Chart &chart)
+{
+    const QString series = jsonList(chart.series, QStringLiteral(",\n        "), jsonSeries);
+    return QStringLiteral("    {\n      \"name\": %1,\n      \"axis\": {\"min\": %2, \"max\": %3, "
+                          "\"inverted\": %4},\n      \"series\": [%5]\n    }")
+        .arg(jsonString(chart.name), jsonNumber(chart.axisMin), jsonNumber(chart.axisMax),
+             chart.inverted ? QStringLiteral("true") : QStringLiteral("false"),
+             series.isEmpty() ? QString()
+                              : QStringLiteral("\n        ") + series + QStringLiteral("\n      "));
+}
+
+QString csvField(const QString &text)
+{
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+                       text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
+    if (!quote)
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+// Terminal columns a text takes: code points without combining marks.
+int displayWidth(const QString &text)
+{
+    int width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing)
+            ++width;
+    }
+    return width;
+}
+
+QString padded(const QString &text, int width, bool right)
+{
+    const QString fill(std::max(0, width - displayWidth(text)), QLatin1Char(' '));
+    return right ? fill + text : text + fill;
+}
+
+QString terminalPaint(const Colour &colour, const QString &text, bool header)
+{
+    if (header)
+        return QStringLiteral("\x1b[1m") + text + QStringLiteral("\x1b[0m");
+    if (colour.isFixed() || colour.name() == QLatin1String("clWindow"))
+        return text;
+    const Rgb rgb = colour.value();
+    return QStringLiteral("\x1b[30;48;2;%1;%2;%3m")
+               .arg(redOf(rgb))
+               .arg(greenOf(rgb))
+               .arg(blueOf(rgb)) +
+           text + QStringLiteral("\x1b[0m");
+}
+
+QString textGrid(const Grid &grid, const WriteOptions &options, int selectedRow)
+{
+    const int columns = grid.columnCount();
+    std::vector<int> widths(static_cast<std::size_t>(columns), 0);
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            int &w = widths[static_cast<std::size_t>(c)];
+            w = std::max(w, displayWidth(grid.text(c, r)));
+        }
+    }
+    // Blocks of data columns that fit the width, each led by the fixed columns.
+    const int fixed = std::min(grid.fixedColumns, columns);
+    int fixedWidth = 0;
+    for (int c = 0; c < fixed; ++c)
+        fixedWidth += (c > 0 ? 1 : 0) + widths[static_cast<std::size_t>(c)];
+    std::vector<std::pair<int, int>> blocks; // [first, last) data columns
+    for (int first = fixed; first < columns || blocks.empty();) {
+        int last = first;
+        int used = fixedWidth;
+        while (last < columns) {
+            const int next = used + 2 + widths[static_cast<std::size_t>(last)];
+            if (options.width > 0 && last > first && next > options.width)
+                break;
+            used = next;
+            ++last;
+        }
+        blocks.emplace_back(first, last);
+        first = last;
+        if (first >= columns)
+            break;
+    }
+
+    QString out;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (b > 0)
+            out += QLatin1Char('\n');
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QString line;
+            const auto cell = [&](int c, QString separator) {
+                const bool header = r < grid.fixedRows;
+                const QString text =
+                    padded(grid.text(c, r), widths[static_cast<std::size_t>(c)], c >= fixed);
+                line += separator;
+                line += options.terminalColours
+                            ? terminalPaint(PaintedColour(grid, c, r, selectedRow), text, header)
+                            : text;
+            };
+            for (int c = 0; c < fixed; ++c)
+                cell(c, c > 0 ? QStringLiteral(" ") : QString());
+            for (int c = blocks[b].first; c < blocks[b].second; ++c)
+                cell(c, QStringLiteral("  "));
+            // Keep trailing blanks off plain lines.
+            if (!options.terminalColours) {
+                while (line.endsWith(QLatin1Char(' ')))
+                    line.chop(1);
+            }
+            out += line;
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString ViewToJson(const View &view, const WriteOptions &options)
+{
+    const QString grids = jsonList(view.grids, QStringLiteral(",\n"), [&](const Grid &grid) {
+        return jsonGrid(grid, SelectedRowOf(grid, options.selectedPlayer));
+    });
+    const QString charts = jsonList(view.charts, QStringLiteral(",\n"), jsonChart);
+    const auto block = [](const QString &items) {
+        return items.isEmpty() ? QStringLiteral("[]")
+                               : QStringLiteral("[\n") + items + QStringLiteral("\n  ]");
+    };
+    return QStringLiteral("{\n  \"view\": %1,\n  \"season\": %2,\n  \"title\": %3,\n"
+                          "  \"grids\": %4,\n  \"charts\": %5\n}\n")
+        .arg(jsonString(view.view),
+             view.season.isEmpty() ? QStringLiteral("null") : jsonString(view.season),
+             jsonString(view.title), block(grids), block(charts));
+}
+
+QString ViewToCsv(const View &view, const WriteOptions &)
+{
+    QString out;
+    for (const Grid &grid : view.grids) {
+        out += QStringLiteral("# ") + grid.name + QLatin1Char('\n');
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            for (int c = 0; c < grid.columnCount(); ++c) {
+                if (c > 0)
+                    out += QLatin1Char(',');
+                out += csvField(grid.text(c, r));
+            }
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+QString ViewToText(const View &view, const WriteOptions &options)
+{
+    QString out = view.title;
+    if (isSeasonYear(view.season))
+        out += QStringLiteral(" · Saison ") + seasonCaption(view.season.toInt());
+    out += QStringLiteral("\n\n");
+    for (std::size_t g = 0; g < view.grids.size(); ++g) {
+        if (g > 0)
+            out += QLatin1Char('\n');
+        const Grid &grid = view.grids[g];
+        out += textGrid(grid, options, SelectedRowOf(grid, options.selectedPlayer));
+        if (grid.rowCount() <= grid.fixedRows)
+            out += QStringLiteral("(keine Spieler)\n");
+    }
+    return out;
+}
+
+} // namespace orbisk
