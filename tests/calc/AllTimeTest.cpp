@@ -1,0 +1,98 @@
+// The season's points and the all-time places after it, over seasons that build on each other.
+#include "CalcFixture.h"
+#include "Error.h"
+
+#include <gtest/gtest.h>
+
+using namespace orbisk;
+using namespace orbisk::test;
+
+namespace {
+
+const QString kSpieler1 = QStringLiteral("Spieler 1");
+const QString kSpieler2 = QStringLiteral("Spieler 2");
+const QString kSpieler3 = QStringLiteral("Spieler 3");
+
+std::vector<int> places(TDatenmodul1 &store, int year, int players)
+{
+    std::vector<int> values;
+    for (int nr = 1; nr <= players; ++nr)
+        values.push_back(store.ReadPlayerPlaces(nr, QString::number(year)));
+    return values;
+}
+
+std::vector<int> years(const std::vector<CalculationResult> &results)
+{
+    std::vector<int> list;
+    for (const CalculationResult &r : results)
+        list.push_back(r.year);
+    return list;
+}
+
+} // namespace
+
+TEST(AllTimePlaces, SumEveryEarlierSeason)
+{
+    TestLeague league;
+    league.addSeason(2003, {{kSpieler1, {1500}}});
+    league.addSeason(2004, {{kSpieler1, {1400}}, {kSpieler2, {2600}}, {kSpieler3, {-10}}});
+    calculate(league, 2003);
+    calculate(league, 2004);
+    TDatenmodul1 &store = league.store();
+    // 2900 against 2600; no positive points, no place.
+    EXPECT_EQ(places(store, 2004, 3), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(places(store, 2003, 3), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(store.ReadPlayerTotals(2), 2600);
+    EXPECT_EQ(store.ReadPlayerTotals(3), -10);
+}
+
+TEST(AllTimePlaces, SeasonsBefore2003AndGapsCount)
+{
+    TestLeague league;
+    // Created out of order, with no seasons between 2001 and 2005.
+    league.addSeason(2005, {{kSpieler1, {100}}, {kSpieler2, {2000}}});
+    league.addSeason(2001, {{kSpieler1, {3000}}});
+    const std::vector<CalculationResult> results = RunAllCalculations(league.store());
+    EXPECT_EQ(years(results), (std::vector<int>{2001, 2005}));
+    EXPECT_EQ(places(league.store(), 2005, 2), (std::vector<int>{1, 2}));
+}
+
+TEST(AllTimePlaces, SumsBeyondSixteenBits)
+{
+    TestLeague league;
+    league.addSeason(2001, {{kSpieler1, {20000}}, {kSpieler2, {19999}}});
+    league.addSeason(2002, {{kSpieler1, {20000}}, {kSpieler2, {20000}}});
+    RunAllCalculations(league.store());
+    EXPECT_EQ(places(league.store(), 2002, 2), (std::vector<int>{1, 2}));
+}
+
+TEST(AllTimePlaces, EarlierSeasonNotCalculatedFailsAndChangesNothing)
+{
+    TestLeague league;
+    league.addSeason(2004, {{kSpieler1, {50}}});
+    league.addSeason(2005, {{kSpieler1, {60}}});
+    const QString before = league.dump();
+    try {
+        calculate(league, 2005);
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Database);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("2004"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(league.dump(), before);
+    EXPECT_EQ(league.store().CurrentSeasonTable(), QStringLiteral("2005"));
+}
+
+TEST(AllTimePlaces, RecalculatingAnEarlierSeasonKeepsLaterPlaces)
+{
+    TestLeague league;
+    league.addSeason(2003, {{kSpieler1, {100}}, {kSpieler2, {50}}});
+    league.addSeason(2004, {{kSpieler1, {100}}, {kSpieler2, {100}}});
+    RunAllCalculations(league.store());
+    EXPECT_EQ(places(league.store(), 2004, 2), (std::vector<int>{1, 2}));
+
+    league.addSeason(2003, {{kSpieler1, {100}}, {kSpieler2, {500}}});
+    calculate(league, 2003);
+    EXPECT_EQ(places(league.store(), 2003, 2), (std::vector<int>{2, 1}));
+    EXPECT_EQ(places(league.store(), 2004, 2), (std::vector<int>{1, 2}));
+}

@@ -1,0 +1,182 @@
+// Whole calculation runs: degenerate seasons, repeatability, and failures that change nothing.
+#include "CalcFixture.h"
+#include "Error.h"
+#include "demo/DemoLeague.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orbisk;
+using namespace orbisk::test;
+
+namespace {
+
+struct Expected {
+    PlayerStat stat;
+    int value;
+};
+
+void expectStats(TDatenmodul1 &store, int nr, const std::vector<Expected> &expected)
+{
+    for (const Expected &e : expected)
+        EXPECT_EQ(store.ReadPlayerStat(nr, e.stat), e.value)
+            << playerStatColumn(e.stat).toStdString();
+}
+
+// Makes the next write of a season's Sieger row fail.
+void sabotageSieger(TestLeague &league, const char *season)
+{
+    execSql(league.store().database(),
+            QStringLiteral("CREATE TRIGGER sabotage_insert BEFORE INSERT ON Sieger WHEN "
+                           "NEW.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
+                .arg(QLatin1String(season)));
+    execSql(league.store().database(),
+            QStringLiteral("CREATE TRIGGER sabotage_update BEFORE UPDATE ON Sieger WHEN "
+                           "OLD.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
+                .arg(QLatin1String(season)));
+}
+
+class RecordingProgress final : public Progress {
+public:
+    void start(int total, const QString &) override { totals.push_back(total); }
+    void advance(int steps) override { advanced += steps; }
+    void finish() override { ++finished; }
+    std::vector<int> totals;
+    int advanced = 0;
+    int finished = 0;
+};
+
+} // namespace
+
+TEST(CalculationRun, NoMatchdayYet)
+{
+    TestLeague league;
+    league.addSeason(2004, numberedRows({{}, {}}), 0);
+    const CalculationResult result = calculate(league, 2004);
+    TDatenmodul1 &store = league.store();
+    EXPECT_EQ(storedDayList(store, 1, true), std::vector<int>{});
+    for (int nr : {1, 2})
+        expectStats(store, nr,
+                    {{PlayerStat::Tagessieg, 0},
+                     {PlayerStat::Tagesletzter, 0},
+                     {PlayerStat::Gesamtfuehrend, 0},
+                     {PlayerStat::Gesamtletzter, 0},
+                     {PlayerStat::Zahlender, 0},
+                     {PlayerStat::Schnapszahl, 0},
+                     {PlayerStat::Bestwert, 0},
+                     {PlayerStat::Badwert, 0},
+                     {PlayerStat::Platz, 1}});
+    EXPECT_EQ(store.ReadPlayerTotals(1), 0);
+    EXPECT_EQ(store.ReadPlayerPlaces(1, QStringLiteral("2004")), 0);
+    int points = -1;
+    EXPECT_EQ(store.ReadSeasonWinner(QStringLiteral("2004"), points), 0);
+    EXPECT_EQ(points, 0);
+    EXPECT_EQ(result.lastMatchday, 0);
+    EXPECT_EQ(LoadSeason(store, 2004).lastCalculationDate,
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+TEST(CalculationRun, OneRowSeason)
+{
+    TestLeague league;
+    league.addSeason(2004, numberedRows({{40, 0, 350}}));
+    calculate(league, 2004);
+    TDatenmodul1 &store = league.store();
+    EXPECT_EQ(storedDayList(store, 2, true), std::vector<int>{});  // best score 0
+    EXPECT_EQ(storedDayList(store, 3, false), std::vector<int>{}); // lowest score 350
+    expectStats(store, 1,
+                {{PlayerStat::Tagessieg, 2},
+                 {PlayerStat::Tagesletzter, 2},
+                 {PlayerStat::Gesamtfuehrend, 3},
+                 {PlayerStat::Gesamtletzter, 3},
+                 {PlayerStat::Zahlender, 3},
+                 {PlayerStat::Bestwert, 350},
+                 {PlayerStat::Badwert, 0},
+                 {PlayerStat::Platz, 1}});
+    EXPECT_EQ(store.ReadPlayerPlaces(1, QStringLiteral("2004")), 1);
+}
+
+TEST(CalculationRun, PartialSeasonLooksOnlyAtImportedMatchdays)
+{
+    TestLeague league;
+    // Match day 3 has points in the table but is not imported yet.
+    league.addSeason(2004, numberedRows({{50, 50, 500}, {70, 70, 0}}), 2);
+    calculate(league, 2004);
+    TDatenmodul1 &store = league.store();
+    EXPECT_EQ(storedDayList(store, 2, true), std::vector<int>{2});
+    EXPECT_EQ(storedDayList(store, 3, true), std::vector<int>{});
+    expectStats(store, 1, {{PlayerStat::Tagesletzter, 2}, {PlayerStat::Gesamtletzter, 2}});
+    int points = -1;
+    EXPECT_EQ(store.ReadSeasonWinner(QStringLiteral("2004"), points), 0);
+    EXPECT_EQ(points, 140);
+    // The season's points in StatistikPunkte are the whole table's.
+    EXPECT_EQ(store.ReadPlayerTotals(1), 600);
+}
+
+TEST(CalculationRun, AllSeasonsAtOnceEqualOneByOneAndRepeat)
+{
+    DemoOptions options;
+    options.seasons = 4;
+    options.players = 9;
+    QTemporaryDir dir;
+    auto together = TDatenmodul1::open(dir.filePath(QStringLiteral("together.db")),
+                                       TDatenmodul1::OpenMode::Create);
+    auto oneByOne = TDatenmodul1::open(dir.filePath(QStringLiteral("one-by-one.db")),
+                                       TDatenmodul1::OpenMode::Create);
+    const DemoLeague demo = CreateDemoLeague(*together, options);
+    CreateDemoLeague(*oneByOne, options);
+
+    RunAllCalculations(*together);
+    for (int year : demo.years)
+        RunCalculation(*oneByOne, LoadSeason(*oneByOne, year));
+    const QString expected = dumpWithoutDate(*oneByOne);
+    EXPECT_EQ(dumpWithoutDate(*together), expected);
+
+    RunAllCalculations(*together);
+    EXPECT_EQ(dumpWithoutDate(*together), expected);
+}
+
+TEST(CalculationRun, FailingStepLeavesTheStatisticsAsBefore)
+{
+    TestLeague league;
+    league.addSeason(2004, numberedRows({{80, 20}, {30, 90}}));
+    calculate(league, 2004);
+    // Imported again with other points, then a run that fails in its last step.
+    league.addSeason(2004, numberedRows({{10, 10}, {100, 100}}));
+    sabotageSieger(league, "2004");
+    const QString before = league.dump();
+    RecordingProgress progress;
+    const SeasonModel model = LoadSeason(league.store(), 2004);
+    EXPECT_THROW(RunCalculation(league.store(), model, &progress), Error);
+    EXPECT_EQ(league.dump(), before);
+    EXPECT_EQ(progress.finished, 1);
+}
+
+TEST(CalculationRun, FailingSeasonOfAllLeavesEverySeasonAsBefore)
+{
+    TestLeague league;
+    league.addSeason(2004, numberedRows({{80}, {30}}));
+    league.addSeason(2005, numberedRows({{80}, {30}}));
+    league.addSeason(2006, numberedRows({{80}, {30}}));
+    sabotageSieger(league, "2006");
+    league.store().setCurrentSeasonTable(QStringLiteral("2005"));
+    const QString before = league.dump();
+    EXPECT_THROW(RunAllCalculations(league.store()), Error);
+    EXPECT_EQ(league.dump(), before);
+    EXPECT_EQ(league.store().CurrentSeasonTable(), QStringLiteral("2005"));
+}
+
+TEST(CalculationRun, ProgressPhaseOfTheRun)
+{
+    TestLeague league;
+    league.addSeason(2003, numberedRows({{1}, {2}, {3}, {4}}));
+    league.addSeason(2004, numberedRows({{50, 60}, {40, 70}, {30, 80}}));
+    RecordingProgress progress;
+    RunAllCalculations(league.store(), &progress);
+    // 70 R + 2 P + 236 with P = 4 players in the league.
+    EXPECT_EQ(progress.totals, (std::vector<int>{70 * 4 + 8 + 236, 70 * 3 + 8 + 236}));
+    EXPECT_EQ(progress.finished, 2);
+    EXPECT_LE(progress.advanced, progress.totals[0] + progress.totals[1]);
+}
