@@ -237,7 +237,9 @@ const SeasonViewTraits &seasonViewTraits(SeasonView view)
     return entryOf(view).traits;
 }
 
-QString FormatAverage(int total, int matchday, const QLocale &locale)
+namespace {
+
+QString formatAverage(int total, int matchday, const QString &separator)
 {
     if (matchday <= 0)
         throw Error::range(QStringLiteral("Durchschnitt über %1 Spieltage").arg(matchday));
@@ -248,10 +250,20 @@ QString FormatAverage(int total, int matchday, const QLocale &locale)
     if (2 * (magnitude % matchday) >= matchday)
         ++tenths;
     QString text;
+    text.reserve(8);
     if (numerator < 0 && tenths != 0)
         text += QLatin1Char('-');
-    text += QString::number(tenths / 10) + locale.decimalPoint() + QString::number(tenths % 10);
+    text += QString::number(tenths / 10);
+    text += separator;
+    text += QChar(u'0' + static_cast<char16_t>(tenths % 10));
     return text;
+}
+
+} // namespace
+
+QString FormatAverage(int total, int matchday, const QLocale &locale)
+{
+    return formatAverage(total, matchday, locale.decimalPoint());
 }
 
 std::vector<int> AbstandColumn(const std::vector<int> &totals, int firstPayingRank)
@@ -355,11 +367,12 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     case SeasonView::Durchschnitt: {
         Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
                              [](int) { return 27; });
+        const QString separator = locale.decimalPoint();
         for (int r = 0; r < rows; ++r) {
             std::vector<GridCell> &row = grid.rows[static_cast<std::size_t>(r) + 1];
             for (int d = 1; d <= kMatchdays; ++d) {
                 GridCell &cell = row[static_cast<std::size_t>(d)];
-                cell.text = FormatAverage(model.runningTotal(r, d), d, locale);
+                cell.text = formatAverage(model.runningTotal(r, d), d, separator);
                 cell.colour = paint.window;
                 cell.selectedColour = paint.aqua;
             }
@@ -367,7 +380,6 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         result.grids.push_back(std::move(grid));
 
         // The chart reads the tenths back from the text, as the grid shows them.
-        const QString separator = locale.decimalPoint();
         Chart chart = makeChart(traits);
         const double top =
             addSeries(chart, result.grids.front(), model, names, [&](const QString &text) {
