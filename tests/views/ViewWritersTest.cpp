@@ -84,6 +84,18 @@ TEST(ViewWriters, JsonNumbersAndTheSelectedPlayer)
     EXPECT_EQ(SelectedRowOf(view.grids.front(), QString()), 0);
 }
 
+TEST(ViewWriters, JsonOfAnEmptySeason)
+{
+    const QJsonObject json = parse(ViewToJson(MemorySeason({}).build(SeasonView::PunktePlatz)));
+    const QJsonObject grid = json.value(QStringLiteral("grids")).toArray().at(0).toObject();
+    EXPECT_EQ(grid.value(QStringLiteral("cells")).toArray().size(), 1);
+    const QJsonObject chart = json.value(QStringLiteral("charts")).toArray().at(0).toObject();
+    EXPECT_TRUE(chart.value(QStringLiteral("series")).toArray().isEmpty());
+    EXPECT_DOUBLE_EQ(
+        chart.value(QStringLiteral("axis")).toObject().value(QStringLiteral("max")).toDouble(),
+        1.1);
+}
+
 TEST(ViewWriters, CsvQuotesWhatNeedsIt)
 {
     const MemorySeason season({{awkward, {7, 0}}});
