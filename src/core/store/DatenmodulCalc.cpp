@@ -37,17 +37,18 @@ std::map<int, std::map<qint64, qint64>> TDatenmodul1::ReadAllPlayerTotals()
     if (years.empty())
         return totals;
     QStringList selected{q(Spielernr)};
+    std::vector<std::map<qint64, qint64> *> columns;
     for (int year : years) {
         selected << q(QString::number(year));
-        totals[year];
+        columns.push_back(&totals[year]);
     }
     Statement query = statement(QStringLiteral("SELECT %1 FROM %2")
                                     .arg(selected.join(QLatin1String(", ")), q(StatistikPunkte)));
     query.exec();
     while (query.next()) {
         const qint64 player = query.intValue(0);
-        for (std::size_t i = 0; i < years.size(); ++i)
-            totals[years[i]][player] = query.intValue(static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            (*columns[i])[player] = query.intValue(static_cast<int>(i) + 1);
     }
     return totals;
 }
