@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+namespace orbisk::app {
+
+// The "Saison" menu: one entry per season table, captioned "2004/05", with the year as data.
+class SeasonMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit SeasonMenu(QMenu *menu, QObject *parent = nullptr);
+
+    // From the table list in catalogue order: names that are not season years are skipped; the
+    // entry made from the very first name is ticked.
+    void build(const QStringList &tables);
+    // UncheckSeasonMenu.
+    void uncheckAll();
+    QList<QAction *> entries() const;
+    QAction *entryOf(int year) const;
+
+signals:
+    void picked(QAction *entry, int year);
+
+private:
+    QMenu *m_menu;
+};
+
+} // namespace orbisk::app

@@ -1,0 +1,43 @@
+#include "widgets/Fonts.h"
+
+#include <QStringList>
+
+namespace orbisk::app {
+
+namespace {
+
+QFont makeFont(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont sansFont(int pixelSize, bool bold)
+{
+    return makeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+                    pixelSize, bold);
+}
+
+QFont tahomaFont(int pixelSize, bool bold)
+{
+    return makeFont(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+        pixelSize, bold);
+}
+
+QFont gridFont(int pixelSize)
+{
+    return makeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                     QStringLiteral("DejaVu Sans Condensed"),
+                     QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Sans Serif")},
+                    pixelSize, false);
+}
+
+} // namespace orbisk::app

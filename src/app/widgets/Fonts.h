@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace orbisk::app {
+
+// The window's fonts by their design pixel sizes. The design's Windows faces ("MS Sans Serif",
+// "Tahoma") are asked for first; where they are missing the platform's sans serif stands in.
+QFont sansFont(int pixelSize, bool bold = false);
+QFont tahomaFont(int pixelSize, bool bold = false);
+// The grids: narrow digits, so that four-digit totals fit the design's column widths.
+QFont gridFont(int pixelSize);
+
+} // namespace orbisk::app

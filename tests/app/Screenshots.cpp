@@ -1,0 +1,114 @@
+// Not a test: shows the window on the given league and saves a picture of the start page and of
+// every season view, in grid and chart form, for looking at by eye.
+//   orbisk_screenshots --league DIR OUTDIR [-import]
+#include "MainWindow.h"
+#include "pages/SeasonViewPage.h"
+#include "widgets/GridWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextStream>
+
+using namespace orbisk;
+using namespace orbisk::app;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void save(QWidget &window, const QString &folder, const QString &name)
+{
+    settle();
+    // The whole screen where there is one (menus included), else the window alone.
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        picture = window.screen()->grabWindow(0);
+    else
+        picture = window.grab();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    picture.save(path);
+    QTextStream(stdout) << path << '\n';
+}
+
+void click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const QString out = args.size() > 1 ? args.takeLast() : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    MainWindow window(StartOptions::fromArguments(args));
+    window.setMessageHandler([](MainWindow::MessageKind, const QString &text) {
+        QTextStream(stderr) << "Meldung: " << text << '\n';
+    });
+    window.show();
+    window.firstShowSetup();
+    save(window, out, QStringLiteral("00-start"));
+
+    auto *grafik = window.findChild<QPushButton *>(QStringLiteral("Bt_Grafik"));
+    auto *abstand = window.findChild<QPushButton *>(QStringLiteral("bt_Abstand"));
+    int n = 1;
+    for (const SeasonViewPlace &place : seasonViewPlaces()) {
+        window.findChild<QAction *>(place.menu)->trigger();
+        save(window, out,
+             QStringLiteral("%1-%2").arg(n++, 2, 10, QLatin1Char('0')).arg(place.page));
+    }
+
+    // A selected player, then the grid sorted by match day 5.
+    window.findChild<QAction *>(QStringLiteral("Menu_Punkte"))->trigger();
+    SeasonViewPage *punkte = window.seasonPage(SeasonView::Punkte);
+    window.gridClick(punkte, 0, 3, true, true);
+    window.gridClick(punkte, 5, 0, true, true);
+    save(window, out,
+         QStringLiteral("%1-punkte-selected-sorted").arg(n++, 2, 10, QLatin1Char('0')));
+
+    click(grafik);
+    for (const SeasonViewPlace &place : seasonViewPlaces()) {
+        if (!window.seasonPage(place.view)->hasChart())
+            continue;
+        window.findChild<QAction *>(place.menu)->trigger();
+        save(window, out,
+             QStringLiteral("%1-%2-chart").arg(n++, 2, 10, QLatin1Char('0')).arg(place.page));
+    }
+    window.findChild<QAction *>(QStringLiteral("Menu_Abstand"))->trigger();
+    click(abstand);
+    save(window, out,
+         QStringLiteral("%1-tsAbstand-chart-deficit").arg(n++, 2, 10, QLatin1Char('0')));
+    click(grafik);
+
+    // The menus, opened one by one (only a real screen shows them).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        for (QMenu *menu :
+             window.menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!menu->menuAction()->isVisible())
+                continue;
+            window.menuBar()->setActiveAction(menu->menuAction());
+            settle();
+            save(window, out,
+                 QStringLiteral("%1-menu-%2")
+                     .arg(n++, 2, 10, QLatin1Char('0'))
+                     .arg(menu->objectName()));
+            menu->hide();
+            settle();
+        }
+    }
+    return 0;
+}
