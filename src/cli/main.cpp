@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <memory>
 
 using namespace orbisk;
@@ -19,8 +20,17 @@ static void printUsage(QTextStream &stream)
     stream.flush();
 }
 
+// Qt's own chatter (a missing runtime folder and the like) is no business of the caller's;
+// the tool reports its own errors. ORBISK_VERBOSE shows it.
+static void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("ORBISK_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietMessages);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
