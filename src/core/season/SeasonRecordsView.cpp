@@ -24,13 +24,6 @@ void insertEntry(std::array<RecordEntry, kListLength> &list, const RecordEntry &
     *at = entry;
 }
 
-QString nameOf(const PlayerNames &names, int spielerNr)
-{
-    return spielerNr > 0 && spielerNr < static_cast<int>(names.size())
-               ? names[static_cast<std::size_t>(spielerNr)]
-               : QString();
-}
-
 QString matchdayLabel(int matchday)
 {
     return QStringLiteral("%1. Spieltag").arg(matchday);
@@ -40,26 +33,9 @@ QString matchdayLabel(int matchday)
 Grid recordsGrid(const char *name, std::vector<int> widths, const QStringList &header,
                  int nameColumn)
 {
-    Grid grid;
-    grid.name = QString::fromLatin1(name);
-    grid.fixedRows = 1;
-    grid.fixedColumns = 0;
-    grid.nameColumn = nameColumn;
-    grid.selection = Grid::Selection::ByName;
-    grid.columnWidths = std::move(widths);
-    std::vector<GridCell> headerRow;
-    for (const QString &text : header)
-        headerRow.push_back({text, Colour::fixed(), Colour::fixed()});
-    grid.rows.push_back(std::move(headerRow));
+    Grid grid = MakeNamedRowsGrid(name, std::move(widths), 1, nameColumn);
+    AppendHeaderRow(grid, header);
     return grid;
-}
-
-void appendRow(Grid &grid, const QStringList &texts)
-{
-    std::vector<GridCell> row;
-    for (const QString &text : texts)
-        row.push_back({text, colours::clWindow(), colours::clAqua()});
-    grid.rows.push_back(std::move(row));
 }
 
 // A list shows its first 20 entries and after them those tied with the one before.
@@ -73,8 +49,9 @@ void appendTopListRow(Grid &grid, const std::array<RecordEntry, kListLength> &li
 {
     const RecordEntry &e = list[p];
     const bool newRank = p == 0 || e.points != list[p - 1].points;
-    appendRow(grid, {newRank ? QString::number(p + 1) : QString(), nameOf(names, e.spielerNr),
-                     QString::number(e.points), matchdayLabel(e.matchday)});
+    AppendNamedRow(grid,
+                   {newRank ? QString::number(p + 1) : QString(), PlayerNameOf(names, e.spielerNr),
+                    QString::number(e.points), matchdayLabel(e.matchday)});
 }
 
 } // namespace
@@ -138,8 +115,10 @@ View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, 
         const auto label = [](const RecordEntry &e) {
             return e.matchday > 0 ? matchdayLabel(e.matchday) : QString();
         };
-        appendRow(personalBest, {nameOf(names, nr), QString::number(high.points), label(high)});
-        appendRow(personalWorst, {nameOf(names, nr), QString::number(low.points), label(low)});
+        AppendNamedRow(personalBest,
+                       {PlayerNameOf(names, nr), QString::number(high.points), label(high)});
+        AppendNamedRow(personalWorst,
+                       {PlayerNameOf(names, nr), QString::number(low.points), label(low)});
     }
     SortGridRows(personalBest, 1, true);
     SortGridRows(personalWorst, 1, false);

@@ -87,13 +87,6 @@ const QString &cornerText()
     return text;
 }
 
-QString playerName(const PlayerNames &names, int spielerNr)
-{
-    if (spielerNr < 0 || static_cast<std::size_t>(spielerNr) >= names.size())
-        return {};
-    return names[static_cast<std::size_t>(spielerNr)];
-}
-
 // The grid with its header row, the name column and the data columns' widths. `firstDay` is
 // the match day of column 1.
 Grid makeGrid(const QString &name, const SeasonModel &model, const PlayerNames &names, int columns,
@@ -116,7 +109,7 @@ Grid makeGrid(const QString &name, const SeasonModel &model, const PlayerNames &
     grid.rows.push_back(std::move(header));
     for (int r = 0; r < model.SeasonRows; ++r) {
         std::vector<GridCell> row(static_cast<std::size_t>(columns) + 1);
-        row[0].text = playerName(names, model.playerNumber(r));
+        row[0].text = PlayerNameOf(names, model.playerNumber(r));
         grid.rows.push_back(std::move(row));
     }
     return grid;
@@ -169,7 +162,7 @@ std::pair<double, double> addSeries(Chart &chart, const Grid &grid, const Season
     chart.series.reserve(static_cast<std::size_t>(model.SeasonRows));
     for (int r = 1; r <= model.SeasonRows; ++r) {
         const int n = model.playerNumber(r - 1);
-        ChartSeries series = MakePlayerSeries(n, playerName(names, n));
+        ChartSeries series = MakePlayerSeries(n, PlayerNameOf(names, n));
         series.points.reserve(static_cast<std::size_t>(grid.columnCount() - 1));
         for (int c = 1; c < grid.columnCount(); ++c) {
             const double value = y(grid.text(c, r));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/Grid.h"
+#include "grid/NamedRows.h"
 #include "season/SeasonModel.h"
 
 #include <QLocale>
@@ -22,9 +23,6 @@ enum class SeasonView {
     Ruckrunde,
     RuckrundePlatz,
 };
-
-// Display names by SpielerNr (TDatenmodul1::PlayerDisplayNames).
-using PlayerNames = std::vector<QString>;
 
 // The view's command-line name ("tagespunkte", "punkte-platzierung", …) and back.
 QString seasonViewName(SeasonView view);

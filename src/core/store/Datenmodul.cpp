@@ -379,36 +379,42 @@ static QString seasonColumnsSql(const SqlDialect &d)
     return columns.join(QLatin1String(", "));
 }
 
+// The row with this lftNr; `read` is called for every matching row (the last one wins).
+template <typename Read> static void forSeasonRow(Statement query, int lftNr, Read read)
+{
+    query.bind("parlftnr", lftNr).exec();
+    while (query.next())
+        read(query);
+}
+
+Statement TDatenmodul1::seasonRowQuery()
+{
+    return statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
+                         .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(schema::lftNr)));
+}
+
 void TDatenmodul1::ReadDayPoints(int lftNr, TArrayOfSmallint &row)
 {
     row.resize(kMatchdays + 1);
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
-                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(schema::lftNr)));
-    query.bind("parlftnr", lftNr).exec();
-    while (query.next()) {
+    forSeasonRow(seasonRowQuery(), lftNr, [&](const Statement &query) {
         row[0] = checkedNarrow<qint16>(query.intValue(1), "Spielernr");
         for (int day = 1; day <= kMatchdays; ++day)
             row[static_cast<std::size_t>(day)] =
                 checkedNarrow<qint16>(query.intValue(day + 1), "Spieltagspunkte");
-    }
+    });
 }
 
 void TDatenmodul1::ReadRunningTotals(int lftNr, TArrayOfInteger &row)
 {
     row.resize(kMatchdays + 1);
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parlftnr)")
-                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(schema::lftNr)));
-    query.bind("parlftnr", lftNr).exec();
-    while (query.next()) {
+    forSeasonRow(seasonRowQuery(), lftNr, [&](const Statement &query) {
         row[0] = checkedNarrow<qint32>(query.intValue(1), "Spielernr");
         qint64 total = 0;
         for (int day = 1; day <= kMatchdays; ++day) {
             total += query.intValue(day + 1);
             row[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
         }
-    }
+    });
 }
 
 std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable()

@@ -142,6 +142,8 @@ public:
 
 private:
     Statement statement(const QString &sql) const;
+    // The current season's row by lftNr (placeholder :parlftnr), every column.
+    Statement seasonRowQuery();
     const QString &requireSeason() const;
     QString q(const QString &identifier) const { return m_dialect.quote(identifier); }
     std::vector<qint64> seasonPlayers();
@@ -151,6 +153,8 @@ private:
                            const std::vector<const TArrayOfSmallint *> &lists);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
+    // Whether a table with a saison column has a row for the season.
+    bool seasonRowExists(const QString &table, const QString &season);
     void ensureColumn(const QString &table, const QString &column, const QString &type);
 
     QString m_connectionName;

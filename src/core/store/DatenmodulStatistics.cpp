@@ -375,15 +375,19 @@ void TDatenmodul1::StorePointsAfterSeason()
     storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), {totals.begin(), totals.end()});
 }
 
+bool TDatenmodul1::seasonRowExists(const QString &table, const QString &season)
+{
+    Statement find = statement(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)").arg(q(table), q(saison)));
+    find.bind("parsaison", season).exec();
+    return find.next() && find.intValue(0) > 0;
+}
+
 void TDatenmodul1::StoreLastMatchday(const QString &season, int matchday)
 {
     parseSeasonYear(season);
     Transaction transaction(*this);
-    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
-                                   .arg(q(letzteBerechnung), q(saison)));
-    find.bind("parsaison", season).exec();
-    const bool exists = find.next() && find.intValue(0) > 0;
-    find.finish();
+    const bool exists = seasonRowExists(letzteBerechnung, season);
     const QString sql =
         exists ? QStringLiteral("UPDATE %1 SET %2 = :parspieltag WHERE %3 = :parsaison")
                      .arg(q(letzteBerechnung), q(Spieltag), q(saison))
@@ -397,11 +401,7 @@ void TDatenmodul1::StoreSeasonWinner(int points, int matchday, int spielerNr)
 {
     const QString &season = requireSeason();
     Transaction transaction(*this);
-    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
-                                   .arg(q(Sieger), q(saison)));
-    find.bind("parsaison", season).exec();
-    const bool exists = find.next() && find.intValue(0) > 0;
-    find.finish();
+    const bool exists = seasonRowExists(Sieger, season);
     const bool final = matchday == kMatchdays;
     const QString table = q(Sieger);
     QString sql;
@@ -438,11 +438,7 @@ void TDatenmodul1::ResetStatisticTables()
     statement(m_dialect.dropTableIfExists(playerStatsTable(season))).exec();
     statement(createPlayerStatsTable(m_dialect, season)).exec();
 
-    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)")
-                                   .arg(q(letzteBerechnung), q(saison)));
-    find.bind("parsaison", season).exec();
-    const bool exists = find.next() && find.intValue(0) > 0;
-    find.finish();
+    const bool exists = seasonRowExists(letzteBerechnung, season);
     const QString sql =
         exists ? QStringLiteral("UPDATE %1 SET %2 = :pardatum WHERE %3 = :parsaison")
                : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :pardatum)");
