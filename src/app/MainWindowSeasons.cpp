@@ -103,6 +103,9 @@ void MainWindow::seasonViewPick(SeasonView view)
     QAction *action = m_menus.seasonViews.at(view);
     const QString menu = action->objectName();
 
+    if (!m_model)
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
     if (currentSeason() != filledSeason(menu)) {
         fillSeasonView(page);
         m_filledSeason[menu] = currentSeason();
