@@ -1,6 +1,8 @@
 // Not a test: shows the window on the given league and saves a picture of the start page and of
 // every season view, in grid and chart form, for looking at by eye.
 //   orbisk_screenshots --league DIR OUTDIR [-import]
+// or, to take a picture of the screen as it is (another program's window):
+//   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
 #include "pages/SeasonViewPage.h"
 #include "widgets/GridWidget.h"
@@ -52,6 +54,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--grab-screen"))
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(args[2]) ? 0 : 1;
     const QString out = args.size() > 1 ? args.takeLast() : QStringLiteral(".");
     QDir().mkpath(out);
 
