@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     } catch (const Error &e) {
         context.out.flush();
         context.err << "orbisk-cli: "
-                    << QString(e.message()).replace(QLatin1Char('\n'), QLatin1String(" — "))
+                    << QString(e.message()).replace(QLatin1Char('\n'), QStringLiteral(" — "))
                     << '\n';
         return 1;
     } catch (const std::exception &e) {

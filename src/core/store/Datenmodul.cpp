@@ -79,6 +79,9 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
     }
     auto store = std::make_unique<TDatenmodul1>(name);
     try {
+        // Dropping a table that is not there is routine here, not news for the user.
+        if (postgres)
+            execSql(store->database(), QStringLiteral("SET client_min_messages TO WARNING"));
         // A file that is not a database fails here, not at some later statement.
         QStringList tables;
         store->ListTables(tables);

@@ -43,7 +43,8 @@ Statement::Statement(const QSqlDatabase &db, const QString &sql)
     : m_query(db), m_sql(sql), m_placeholders(placeholdersOf(sql))
 {
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql))
+    // A statement without values runs as it stands: PostgreSQL prepares no schema changes.
+    if (!m_placeholders.isEmpty() && !m_query.prepare(sql))
         throw databaseError(sql, m_query.lastError());
 }
 
@@ -70,7 +71,8 @@ void Statement::exec()
                     QStringLiteral("Platzhalter ohne Wert: %1 in %2")
                         .arg(missing.join(QLatin1String(", ")), m_sql.simplified()));
     }
-    if (!m_query.exec())
+    const bool ok = m_placeholders.isEmpty() ? m_query.exec(m_sql) : m_query.exec();
+    if (!ok)
         throw databaseError(m_sql, m_query.lastError());
 }
 
