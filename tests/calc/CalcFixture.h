@@ -60,8 +60,10 @@ inline std::vector<int> storedStats(TDatenmodul1 &store, PlayerStat stat, int pl
 // day.
 inline QString dumpWithoutDate(TDatenmodul1 &store)
 {
-    execSql(store.database(), QStringLiteral("UPDATE letzteBerechnung SET Datum = '2000-01-01' "
-                                             "WHERE Datum IS NOT NULL"));
+    const SqlDialect &d = store.dialect();
+    execSql(store.database(), QStringLiteral("UPDATE %1 SET %2 = '2000-01-01' WHERE %2 IS NOT NULL")
+                                  .arg(d.quote(QStringLiteral("letzteBerechnung")),
+                                       d.quote(QStringLiteral("Datum"))));
     return dumpDatabase(store);
 }
 

@@ -28,14 +28,22 @@ void expectStats(TDatenmodul1 &store, int nr, const std::vector<Expected> &expec
 // Makes the next write of a season's Sieger row fail.
 void sabotageSieger(TestLeague &league, const char *season)
 {
-    execSql(league.store().database(),
-            QStringLiteral("CREATE TRIGGER sabotage_insert BEFORE INSERT ON Sieger WHEN "
-                           "NEW.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
-                .arg(QLatin1String(season)));
-    execSql(league.store().database(),
-            QStringLiteral("CREATE TRIGGER sabotage_update BEFORE UPDATE ON Sieger WHEN "
-                           "OLD.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
-                .arg(QLatin1String(season)));
+    const QSqlDatabase db = league.store().database();
+    if (league.store().dialect().engine() == SqlDialect::Engine::PostgreSQL) {
+        execSql(db, QStringLiteral("CREATE FUNCTION sabotage() RETURNS trigger AS $$ BEGIN "
+                                   "IF NEW.saison = '%1' THEN RAISE EXCEPTION 'Sabotage'; END IF; "
+                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
+                        .arg(QLatin1String(season)));
+        execSql(db, QStringLiteral("CREATE TRIGGER sabotage BEFORE INSERT OR UPDATE ON \"Sieger\" "
+                                   "FOR EACH ROW EXECUTE FUNCTION sabotage()"));
+        return;
+    }
+    execSql(db, QStringLiteral("CREATE TRIGGER sabotage_insert BEFORE INSERT ON Sieger WHEN "
+                               "NEW.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
+                    .arg(QLatin1String(season)));
+    execSql(db, QStringLiteral("CREATE TRIGGER sabotage_update BEFORE UPDATE ON Sieger WHEN "
+                               "OLD.saison = '%1' BEGIN SELECT RAISE(ABORT, 'Sabotage'); END")
+                    .arg(QLatin1String(season)));
 }
 
 class RecordingProgress final : public Progress {

@@ -42,8 +42,9 @@ SeasonImportResult import(TestLeague &league, const QString &year, const QString
 // One season-table row as stored: SpielerNr, then Spieltag01..34 with -1 for an empty column.
 std::vector<std::vector<int>> seasonRows(TestLeague &league, const QString &season)
 {
-    Statement query(league.store().database(), QStringLiteral("SELECT * FROM %1 ORDER BY lftNr")
-                                                   .arg(league.store().dialect().quote(season)));
+    Statement query(league.store().database(),
+                    QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                        .arg(league.q(season), league.q(QStringLiteral("lftNr"))));
     query.exec();
     std::vector<std::vector<int>> rows;
     int lftNr = 0;
@@ -78,8 +79,11 @@ TEST(SeasonImport, ImportsTheSeasonAsTheWorkbookShowsIt)
     {
         // Two blanks: the first word is the first name, the rest the surname.
         Statement query(league.store().database(),
-                        QStringLiteral("SELECT Spielervorname, Spielername FROM Spieler "
-                                       "WHERE SpielerNr = 2"));
+                        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = 2")
+                            .arg(league.q(QStringLiteral("Spielervorname")),
+                                 league.q(QStringLiteral("Spielername")),
+                                 league.q(QStringLiteral("Spieler")),
+                                 league.q(QStringLiteral("SpielerNr"))));
         query.exec();
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.textValue(0), QStringLiteral("Karl"));

@@ -15,11 +15,6 @@ using orbisk::test::TestLeague;
 
 namespace {
 
-void exec(TDatenmodul1 &store, const char *sql)
-{
-    execSql(store.database(), QString::fromUtf8(sql));
-}
-
 Error::Kind kindOf(const std::function<void()> &action)
 {
     try {
@@ -58,8 +53,11 @@ TEST(Players, FindOrAddSplitsAtFirstBlank)
     EXPECT_EQ(store.FindOrAddPlayer(QStringLiteral("Pelé")), solo);
     EXPECT_EQ(store.HighestPlayerNumber(), 3);
 
-    Statement q(store.database(), QStringLiteral("SELECT Spielervorname, Spielername FROM Spieler "
-                                                 "ORDER BY SpielerNr"));
+    Statement q(store.database(), QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                                      .arg(league.q(QStringLiteral("Spielervorname")),
+                                           league.q(QStringLiteral("Spielername")),
+                                           league.q(QStringLiteral("Spieler")),
+                                           league.q(QStringLiteral("SpielerNr"))));
     q.exec();
     QStringList stored;
     while (q.next())
@@ -121,7 +119,10 @@ TEST(SeasonTable, ReadsDefaultsAndRanges)
     EXPECT_EQ(store.ReadPlayerSeasonRow(1, 0), 0);
     EXPECT_THROW(store.ReadPlayerSeasonRow(1, 35), Error);
 
-    exec(store, "UPDATE \"2004\" SET Spieltag05 = 40000 WHERE lftNr = 1");
+    execSql(store.database(),
+            QStringLiteral("UPDATE %1 SET %2 = 40000 WHERE %3 = 1")
+                .arg(league.q(QStringLiteral("2004")), league.q(QStringLiteral("Spieltag05")),
+                     league.q(QStringLiteral("lftNr"))));
     EXPECT_EQ(kindOf([&] { store.ReadDayPoints(1, points); }), Error::Kind::Range);
 }
 
@@ -134,7 +135,7 @@ TEST(Catalogue, SeasonsByYearEachWithItsStatisticsBeforeNamedTables)
     TDatenmodul1 &store = league.store();
     store.setCurrentSeasonTable(QStringLiteral("2003"));
     store.ResetStatisticTables();
-    exec(store, "CREATE VIEW aaa AS SELECT 1");
+    execSql(store.database(), QStringLiteral("CREATE VIEW aaa AS SELECT 1"));
     QStringList tables;
     store.ListTables(tables);
     EXPECT_EQ(tables,
@@ -254,7 +255,8 @@ TEST(StatisticWriters, PerPlayerCountsOnlyForSeasonPlayers)
     EXPECT_EQ(store.ReadPlayerStat(3, PlayerStat::Zahlender), 9);
     EXPECT_EQ(store.ReadPlayerStat(2, PlayerStat::Bestwert), 98);
     EXPECT_EQ(store.ReadPlayerStat(3, PlayerStat::Platz), 3);
-    Statement count(store.database(), QStringLiteral("SELECT COUNT(*) FROM \"2004Siege_Letzter\""));
+    Statement count(store.database(), QStringLiteral("SELECT COUNT(*) FROM %1")
+                                          .arg(league.q(QStringLiteral("2004Siege_Letzter"))));
     count.exec();
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.intValue(0), 2); // a player with two rows gets one row
@@ -290,7 +292,9 @@ TEST(StatisticWriters, SeasonColumnsTwiceUpdateInPlace)
     EXPECT_EQ(store.ReadPlayerTotals(2), 6);
     EXPECT_EQ(store.ReadPlayerTotals(3), 0);
     EXPECT_EQ(store.ReadPlayerPlaces(3, QStringLiteral("2004")), 4);
-    Statement count(store.database(), QStringLiteral("SELECT COUNT(*) FROM StatistikPlatz"));
+    Statement count(
+        store.database(),
+        QStringLiteral("SELECT COUNT(*) FROM %1").arg(league.q(QStringLiteral("StatistikPlatz"))));
     count.exec();
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.intValue(0), 3);

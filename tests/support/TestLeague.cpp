@@ -3,16 +3,78 @@
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
 
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace orbisk::test {
+
+QString testPostgresUrl()
+{
+    return qEnvironmentVariable("ORBISK_TEST_POSTGRES");
+}
+
+namespace {
+
+// Runs one statement on the server's maintenance database.
+void onServer(const QString &sql)
+{
+    const QString name = QStringLiteral("orbisk-test-admin");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const QUrl url(testPostgresUrl());
+        admin.setHostName(url.host());
+        admin.setPort(url.port(5432));
+        admin.setUserName(url.userName());
+        admin.setPassword(url.password());
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open())
+            throw std::runtime_error(admin.lastError().text().toStdString());
+        QSqlQuery query(admin);
+        if (!query.exec(sql))
+            throw std::runtime_error(query.lastError().text().toStdString());
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
 
 TestLeague::TestLeague()
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");
+    if (!testPostgresUrl().isEmpty()) {
+        static int counter = 0;
+        m_postgresDatabase = QStringLiteral("orbisk_test_%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++counter);
+        onServer(QStringLiteral("CREATE DATABASE %1").arg(m_postgresDatabase));
+    }
     m_store = TDatenmodul1::open(databasePath(), TDatenmodul1::OpenMode::Create);
     m_store->CreateFixedTables();
+}
+
+TestLeague::~TestLeague()
+{
+    m_store.reset();
+    if (!m_postgresDatabase.isEmpty()) {
+        try {
+            onServer(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_postgresDatabase));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+QString TestLeague::databasePath() const
+{
+    if (!m_postgresDatabase.isEmpty())
+        return testPostgresUrl() + m_postgresDatabase;
+    return m_dir.filePath(QStringLiteral("database/orbisk.db"));
 }
 
 void TestLeague::addSeason(int year, const std::vector<Row> &rows, int lastMatchday)

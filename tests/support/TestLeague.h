@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -18,13 +20,29 @@ struct Row {
     std::vector<int> points;
 };
 
-// A fresh league database in a temporary folder, with the fixed tables.
+// The PostgreSQL server the tests run against (ORBISK_TEST_POSTGRES, a postgresql:// URL
+// without a database); empty when they run on SQLite files.
+QString testPostgresUrl();
+
+// Skips a test that exercises SQLite itself (its shell, its triggers) on a PostgreSQL run.
+#define ORBISK_SQLITE_ONLY()                                                                       \
+    do {                                                                                           \
+        if (!::orbisk::test::testPostgresUrl().isEmpty())                                          \
+            GTEST_SKIP() << "SQLite only";                                                         \
+    } while (false)
+
+// A fresh league database with the fixed tables: a file in a temporary folder, or on a
+// PostgreSQL run a database of its own that is dropped afterwards.
 class TestLeague {
 public:
     TestLeague();
+    ~TestLeague();
     TDatenmodul1 &store() { return *m_store; }
     QString path() const { return m_dir.path(); }
-    QString databasePath() const { return m_dir.filePath(QStringLiteral("database/orbisk.db")); }
+    // What --database takes: the file's path or the database's URL.
+    QString databasePath() const;
+    // A table or column name as this engine's statements write it.
+    QString q(const QString &identifier) const { return m_store->dialect().quote(identifier); }
 
     // Creates a season table with these rows in order; each row stores as many match days as it
     // has points. Stores the last match day (default: the first row's length).
@@ -35,6 +53,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_postgresDatabase;
     std::unique_ptr<TDatenmodul1> m_store;
 };
 
