@@ -3,6 +3,8 @@
 #include "Error.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/DayWinnersPage.h"
+#include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StartPage.h"
 #include "store/SeasonYear.h"
@@ -146,10 +148,17 @@ void MainWindow::buildPages()
             guarded([&] { gridClick(page, c, r, true, descending); });
         });
     }
+    m_dayWinnersPage = new DayWinnersPage(m_selection, m_pages);
+    m_seasonRecordsPage = new SeasonRecordsPage(m_selection, m_pages);
+    for (FourGridPage *page : {static_cast<FourGridPage *>(m_dayWinnersPage),
+                               static_cast<FourGridPage *>(m_seasonRecordsPage)}) {
+        m_pages->addWidget(page);
+        connect(page, &FourGridPage::cellClicked, this, [this, page](int index, int c, int r) {
+            guarded([&] { fourGridClick(page, index, c, r); });
+        });
+    }
     // The pages of the views still to come: present, empty for now.
     const QStringList later = {
-        QStringLiteral("tsTages_SL"),
-        QStringLiteral("tsZahlenwerte"),
         QStringLiteral("tsSieger"),
         QStringLiteral("tsWeltherrschaft"),
         QStringLiteral("tsPokal"),
@@ -195,8 +204,14 @@ void MainWindow::connectMenus()
             guarded([&] { pagePick(entry, statistik, showSeason); });
         });
     };
-    connectPage(m_menus.tagessieger, true, true);
-    connectPage(m_menus.zahlenwerte, true, true);
+    connect(m_menus.tagessieger.action, &QAction::triggered, this, [this, untoggled] {
+        untoggled(m_menus.tagessieger.action);
+        guarded([this] { menuTagessiegerClick(); });
+    });
+    connect(m_menus.zahlenwerte.action, &QAction::triggered, this, [this, untoggled] {
+        untoggled(m_menus.zahlenwerte.action);
+        guarded([this] { menuZahlenwerteClick(); });
+    });
     for (const PageEntry &entry : m_menus.allTimeViews)
         connectPage(entry, true, false);
     connectPage(m_menus.ahnengallerie, false, false);

@@ -23,8 +23,11 @@ class QStackedWidget;
 
 namespace orbisk::app {
 
+class DayWinnersPage;
+class FourGridPage;
 class PlayerMenu;
 class SeasonMenu;
+class SeasonRecordsPage;
 class SeasonViewPage;
 class StartPage;
 class ViewPage;
@@ -53,6 +56,9 @@ public:
     // selected player's row is found again by name); a name cell selects its player; any
     // other cell does nothing.
     void gridClick(SeasonViewPage *page, int column, int row, bool fromMouse, bool descending);
+    // The same over any grid whose rows `sortRows`(key column, descending) reorders.
+    void gridClick(const Grid &grid, const std::function<void(int, bool)> &sortRows, int column,
+                   int row, bool fromMouse, bool descending);
     void uncheckStatistikMenus();
     void uncheckSeasonMenu();
     void uncheckPlayerMenu();
@@ -71,6 +77,8 @@ public:
     int playerCount() const { return m_playerCount; }
     int playerSlotCount() const { return m_playerSlotCount; }
     SeasonViewPage *seasonPage(SeasonView view) const;
+    DayWinnersPage *dayWinnersPage() const { return m_dayWinnersPage; }
+    SeasonRecordsPage *seasonRecordsPage() const { return m_seasonRecordsPage; }
     QWidget *currentPage() const;
     const MainMenus &menus() const { return m_menus; }
     PlayerMenu *playerMenu() const { return m_playerMenu; }
@@ -101,9 +109,18 @@ private:
     void fillSeasonView(SeasonViewPage *page);
     void seasonCaptions(int year);
     void selectionChanged();
+    void selectPlayer(int row, const QString &name);
     void playerMenuClick(const QString &name);
     void btGrafikClick();
     void btAbstandClick();
+
+    // Day winners and season records (MainWindowWinnersRecords.cpp).
+    void menuTagessiegerClick();
+    void menuZahlenwerteClick();
+    void fillDayWinnersView();
+    void fillSeasonRecordsView();
+    // A released mouse button over grid `index` of the day winners or records page.
+    void fourGridClick(FourGridPage *page, int index, int column, int row);
 
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
@@ -132,6 +149,8 @@ private:
     QStackedWidget *m_pages = nullptr;
     StartPage *m_startPage = nullptr;
     std::map<SeasonView, SeasonViewPage *> m_seasonPages;
+    DayWinnersPage *m_dayWinnersPage = nullptr;
+    SeasonRecordsPage *m_seasonRecordsPage = nullptr;
 
     MainMenus m_menus;
     PlayerMenu *m_playerMenu = nullptr;

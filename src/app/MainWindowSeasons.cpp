@@ -4,6 +4,8 @@
 #include "Error.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/DayWinnersPage.h"
+#include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "season/SeasonCharts.h"
 #include "store/SeasonYear.h"
@@ -20,12 +22,12 @@ namespace {
 
 constexpr int kFirstSecondHalfMatchday = 18;
 
-// The season view refilled on a season change, when its entry is the ticked one; the order in
-// which the entries are looked at.
-const SeasonView kRefillOrder[] = {SeasonView::Punkte,      SeasonView::Durchschnitt,
-                                   SeasonView::Ruckrunde,   SeasonView::Abstand,
-                                   SeasonView::Tagespunkte, SeasonView::TagesPktPlatz,
-                                   SeasonView::PunktePlatz, SeasonView::RuckrundePlatz};
+// A view that a season change refills when its entry is the ticked one.
+struct Refill {
+    QAction *entry;
+    std::function<void()> fill;
+    QWidget *page;
+};
 
 } // namespace
 
@@ -68,20 +70,31 @@ void MainWindow::seasonSelect(QAction *entry, int year)
         m_lbSaison->show();
 
         // Only the ticked view is rebuilt (rows in season-table order); the others catch up
-        // when they are next picked.
-        for (const SeasonView view : kRefillOrder) {
-            QAction *action = m_menus.seasonViews.at(view);
-            if (!action->isChecked())
-                continue;
+        // when they are next picked. The entries are looked at in this order.
+        const auto seasonView = [this](SeasonView view) {
             SeasonViewPage *page = m_seasonPages.at(view);
-            fillSeasonView(page);
-            m_pages->setCurrentWidget(page);
-            m_filledSeason[action->objectName()] = currentSeason();
+            return Refill{m_menus.seasonViews.at(view), [this, page] { fillSeasonView(page); },
+                          page};
+        };
+        const Refill refills[] = {
+            seasonView(SeasonView::Punkte),
+            seasonView(SeasonView::Durchschnitt),
+            seasonView(SeasonView::Ruckrunde),
+            seasonView(SeasonView::Abstand),
+            {m_menus.tagessieger.action, [this] { fillDayWinnersView(); }, m_dayWinnersPage},
+            seasonView(SeasonView::Tagespunkte),
+            {m_menus.zahlenwerte.action, [this] { fillSeasonRecordsView(); }, m_seasonRecordsPage},
+            seasonView(SeasonView::TagesPktPlatz),
+            seasonView(SeasonView::PunktePlatz),
+            seasonView(SeasonView::RuckrundePlatz),
+        };
+        for (const Refill &refill : refills) {
+            if (!refill.entry->isChecked())
+                continue;
+            refill.fill();
+            m_pages->setCurrentWidget(refill.page);
+            m_filledSeason[refill.entry->objectName()] = currentSeason();
             break;
-        }
-        for (const PageEntry *entry : {&m_menus.tagessieger, &m_menus.zahlenwerte}) {
-            if (entry->action->isChecked())
-                showPage(entry->page);
         }
         m_progress->finish();
     });
@@ -123,9 +136,16 @@ void MainWindow::seasonViewPick(SeasonView view)
 void MainWindow::gridClick(SeasonViewPage *page, int column, int row, bool fromMouse,
                            bool descending)
 {
-    const Grid &grid = page->grid();
+    gridClick(
+        page->grid(), [page](int key, bool down) { page->sortRows(key, down); }, column, row,
+        fromMouse, descending);
+}
+
+void MainWindow::gridClick(const Grid &grid, const std::function<void(int, bool)> &sortRows,
+                           int column, int row, bool fromMouse, bool descending)
+{
     if (row == 0) {
-        page->sortRows(column, descending);
+        sortRows(column, descending);
         if (column == 0 && fromMouse) {
             m_selection.selectedRow = 0;
             m_selection.selectedPlayerName.clear();
@@ -141,17 +161,24 @@ void MainWindow::gridClick(SeasonViewPage *page, int column, int row, bool fromM
         }
         selectionChanged();
     } else if (column == 0 && row > 0 && row < grid.rowCount()) {
-        m_selection.selectedRow = row;
-        m_selection.selectedPlayerName = grid.text(0, row);
-        m_playerMenu->tick(m_selection.selectedPlayerName);
-        selectionChanged();
+        selectPlayer(row, grid.text(0, row));
     }
+}
+
+void MainWindow::selectPlayer(int row, const QString &name)
+{
+    m_selection.selectedRow = row;
+    m_selection.selectedPlayerName = name;
+    m_playerMenu->tick(name);
+    selectionChanged();
 }
 
 void MainWindow::selectionChanged()
 {
     for (const auto &[view, page] : m_seasonPages)
         page->selectionChanged();
+    m_dayWinnersPage->selectionChanged();
+    m_seasonRecordsPage->selectionChanged();
 }
 
 void MainWindow::playerMenuClick(const QString &name)

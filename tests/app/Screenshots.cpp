@@ -4,6 +4,8 @@
 // or, to take a picture of the screen as it is (another program's window):
 //   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
+#include "pages/DayWinnersPage.h"
+#include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "widgets/GridWidget.h"
 
@@ -48,6 +50,14 @@ void click(QPushButton *button)
     settle();
 }
 
+// A real click on a cell of one of a page's four grids.
+void clickCell(FourGridPage *page, int index, int column, int row)
+{
+    const auto [widget, position] = page->gridWidget(index)->cellPosition(column, row);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position);
+    settle();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,6 +85,26 @@ int main(int argc, char **argv)
         save(window, out,
              QStringLiteral("%1-%2").arg(n++, 2, 10, QLatin1Char('0')).arg(place.page));
     }
+
+    // The day winners and records views; a player picked in the first, a count grid sorted by
+    // its counts, and the same player in the records view.
+    for (const char *entry : {"Menu_Tagessieger", "Menu_Zahlenwerte"}) {
+        auto *action = window.findChild<QAction *>(QString::fromLatin1(entry));
+        action->trigger();
+        save(window, out,
+             QStringLiteral("%1-%2")
+                 .arg(n++, 2, 10, QLatin1Char('0'))
+                 .arg(window.currentPage()->objectName()));
+    }
+    window.findChild<QAction *>(QStringLiteral("Menu_Tagessieger"))->trigger();
+    DayWinnersPage *days = window.dayWinnersPage();
+    clickCell(days, DayWinnersPage::Tagessieger, 1, 0);
+    clickCell(days, DayWinnersPage::TagessiegerAnzahl, 1, 0);
+    save(window, out,
+         QStringLiteral("%1-tsTages_SL-selected-sorted").arg(n++, 2, 10, QLatin1Char('0')));
+    window.findChild<QAction *>(QStringLiteral("Menu_Zahlenwerte"))->trigger();
+    save(window, out,
+         QStringLiteral("%1-tsZahlenwerte-selected").arg(n++, 2, 10, QLatin1Char('0')));
 
     // A selected player, then the grid sorted by match day 5.
     window.findChild<QAction *>(QStringLiteral("Menu_Punkte"))->trigger();

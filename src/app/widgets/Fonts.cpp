@@ -32,6 +32,13 @@ QFont tahomaFont(int pixelSize, bool bold)
         pixelSize, bold);
 }
 
+QFont arialFont(int pixelSize, bool bold)
+{
+    return makeFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+                    pixelSize, bold);
+}
+
 QFont gridFont(int pixelSize)
 {
     return makeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),

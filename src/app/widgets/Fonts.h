@@ -8,6 +8,7 @@ namespace orbisk::app {
 // "Tahoma") are asked for first; where they are missing the platform's sans serif stands in.
 QFont sansFont(int pixelSize, bool bold = false);
 QFont tahomaFont(int pixelSize, bool bold = false);
+QFont arialFont(int pixelSize, bool bold = false);
 // The grids: narrow digits, so that four-digit totals fit the design's column widths.
 QFont gridFont(int pixelSize);
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kDesignFontPixels = 13;
 constexpr int kDesignHeaderHeight = 24; // a string grid's default row height
-constexpr double kMaxTextScale = 1.4;
 constexpr int kTextPadding = 6;
 
 } // namespace
@@ -82,7 +81,8 @@ std::pair<QWidget *, QPoint> GridWidget::cellPosition(int column, int row) const
 {
     const int c = column - m_model->columnOffset();
     const int r = row - m_model->rowOffset();
-    if (row == 0 && column == 0 && m_corner)
+    if (row == 0 && column == 0 && m_corner && m_model->rowOffset() > 0 &&
+        m_model->columnOffset() > 0)
         return {m_corner, m_corner->rect().center()};
     if (row == 0 && m_model->rowOffset() > 0) {
         QHeaderView *header = horizontalHeader();
@@ -160,6 +160,74 @@ void GridWidget::resizeEvent(QResizeEvent *event)
     applySizes();
 }
 
+int GridWidget::designWidth(int column) const
+{
+    const Grid *g = grid();
+    return g && column < static_cast<int>(g->columnWidths.size())
+               ? g->columnWidths[static_cast<std::size_t>(column)]
+               : 64;
+}
+
+int GridWidget::headerHeight(double scale) const
+{
+    // A grid without a fixed row has no header to make room for.
+    return m_model->rowOffset() > 0 ? static_cast<int>(std::lround(kDesignHeaderHeight * scale))
+                                    : 0;
+}
+
+int GridWidget::contentWidth() const
+{
+    const Grid *g = grid();
+    if (!g)
+        return 0;
+    const QFontMetrics metrics(gridFont(kDesignFontPixels));
+    int total = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        int text = 0;
+        for (int r = 0; r < g->rowCount(); ++r)
+            text = std::max(text, metrics.horizontalAdvance(g->text(c, r)));
+        total += std::max(designWidth(c), text + kTextPadding);
+    }
+    return total;
+}
+
+void GridWidget::clearCellMark()
+{
+    selectionModel()->clearCurrentIndex();
+    viewport()->update();
+}
+
+int GridWidget::rowsHeight(double scale) const
+{
+    const Grid *g = grid();
+    if (!g)
+        return 0;
+    const int dataRows = std::max(0, g->rowCount() - m_model->rowOffset());
+    return headerHeight(scale) + dataRows * static_cast<int>(std::lround(g->rowHeight * scale));
+}
+
+double GridWidget::fittingTextScale() const
+{
+    const Grid *g = grid();
+    int designTotal = 0;
+    for (int c = 0; g && c < g->columnCount(); ++c)
+        designTotal += designWidth(c);
+    if (designTotal <= 0 || rowsHeight(1.0) <= 0)
+        return 1.0;
+    const double widthFactor = double(width() - 2 * frameWidth()) / designTotal;
+    const double heightFactor = double(height() - 2 * frameWidth()) / rowsHeight(1.0);
+    return std::clamp(std::min(widthFactor, heightFactor), 1.0, kMaxTextScale);
+}
+
+void GridWidget::setMaxTextScale(double scale)
+{
+    scale = std::clamp(scale, 1.0, kMaxTextScale);
+    if (scale == m_maxTextScale)
+        return;
+    m_maxTextScale = scale;
+    applySizes();
+}
+
 void GridWidget::applySizes()
 {
     const Grid *g = grid();
@@ -168,12 +236,6 @@ void GridWidget::applySizes()
     m_applyingSizes = true;
 
     const int columns = g->columnCount();
-    const int dataRows = std::max(0, g->rowCount() - m_model->rowOffset());
-    auto designWidth = [&](int column) {
-        return column < static_cast<int>(g->columnWidths.size())
-                   ? g->columnWidths[static_cast<std::size_t>(column)]
-                   : 64;
-    };
     int designTotal = 0;
     for (int c = 0; c < columns; ++c)
         designTotal += designWidth(c);
@@ -183,17 +245,8 @@ void GridWidget::applySizes()
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int availableHeight = height() - frame;
-    const auto rowsHeight = [&](double scale) {
-        return static_cast<int>(std::lround(kDesignHeaderHeight * scale)) +
-               dataRows * static_cast<int>(std::lround(g->rowHeight * scale));
-    };
     const int fullWidth = width() - frame;
-    double textScale = 1.0;
-    if (designTotal > 0 && rowsHeight(1.0) > 0) {
-        const double widthFactor = double(fullWidth) / designTotal;
-        const double heightFactor = double(availableHeight) / rowsHeight(1.0);
-        textScale = std::clamp(std::min(widthFactor, heightFactor), 1.0, kMaxTextScale);
-    }
+    double textScale = std::min(fittingTextScale(), m_maxTextScale);
 
     std::vector<int> widths(static_cast<std::size_t>(columns));
     QFont font;
@@ -236,13 +289,12 @@ void GridWidget::applySizes()
     const QFontMetrics metrics(font);
     const int rowHeight =
         std::max(static_cast<int>(std::lround(g->rowHeight * textScale)), metrics.height() + 2);
-    const int headerHeight = std::max(
-        static_cast<int>(std::lround(kDesignHeaderHeight * textScale)), metrics.height() + 6);
+    const int headerPixels = std::max(headerHeight(textScale), metrics.height() + 6);
     const int colOffset = m_model->columnOffset();
     if (colOffset > 0)
         verticalHeader()->setFixedWidth(widths.front());
     if (m_model->rowOffset() > 0)
-        horizontalHeader()->setFixedHeight(headerHeight);
+        horizontalHeader()->setFixedHeight(headerPixels);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int c = colOffset; c < columns; ++c)
         horizontalHeader()->resizeSection(c - colOffset, widths[static_cast<std::size_t>(c)]);

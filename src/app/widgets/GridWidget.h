@@ -20,6 +20,9 @@ namespace orbisk::app {
 class GridWidget : public QTableView {
     Q_OBJECT
 public:
+    // The text grows at most this far on a large screen.
+    static constexpr double kMaxTextScale = 1.4;
+
     explicit GridWidget(const SelectionState &selection, QWidget *parent = nullptr);
 
     // The grid shown (owned by the caller); takes its name as object name.
@@ -30,6 +33,16 @@ public:
     void gridChanged();
     // After SelectedRow or SelectedPlayerName changed.
     void selectionChanged();
+
+    // The width that shows every column at its design width or its widest text, with the
+    // vertical scroll bar; for pages that place several grids side by side.
+    int contentWidth() const;
+    // How far the text would grow in the widget's present size (1 to kMaxTextScale).
+    double fittingTextScale() const;
+    // Grows the text at most this far; grids side by side share one size of text.
+    void setMaxTextScale(double scale);
+    // Forgets the cell last clicked, so that no cell stays marked.
+    void clearCellMark();
 
     // The widget showing a grid cell and the cell's centre in it; for driving the grid by mouse.
     std::pair<QWidget *, QPoint> cellPosition(int column, int row) const;
@@ -43,11 +56,15 @@ protected:
 
 private:
     void applySizes();
+    int designWidth(int column) const;
+    int headerHeight(double scale) const;
+    int rowsHeight(double scale) const;
     void paintCorner();
 
     GridModel *m_model;
     QAbstractButton *m_corner = nullptr;
     bool m_applyingSizes = false;
+    double m_maxTextScale = kMaxTextScale;
 };
 
 } // namespace orbisk::app

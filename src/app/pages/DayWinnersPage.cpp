@@ -1,0 +1,37 @@
+#include "pages/DayWinnersPage.h"
+
+#include "widgets/Fonts.h"
+
+namespace orbisk::app {
+
+namespace {
+
+FourGridLayout dayWinnersLayout()
+{
+    FourGridLayout layout;
+    layout.page = QStringLiteral("tsTages_SL");
+    layout.headingPanel = QStringLiteral("Pn_Tages_SL_Kopf");
+    layout.grids = {QStringLiteral("Grid_Tagessieger"), QStringLiteral("Grid_Tagessieger_Anzahl"),
+                    QStringLiteral("Grid_Tagesletzter_Anzahl"),
+                    QStringLiteral("Grid_Tagesletzter")};
+    layout.gridWidths = {250, 180, 180, 250};
+    layout.sortsOnClick = {false, true, true, false};
+    layout.outerSpacer = 40;
+    layout.innerSpacer = 30;
+    layout.centre = 100;
+    layout.headingFont = arialFont(32);
+    layout.headings = {
+        {QStringLiteral("lbTagessieger"), QStringLiteral("Tagessieger"), 0, 1},
+        {QStringLiteral("lbTagesletzter"), QStringLiteral("Tagesletzter"), 2, 3},
+    };
+    return layout;
+}
+
+} // namespace
+
+DayWinnersPage::DayWinnersPage(const SelectionState &selection, QWidget *parent)
+    : FourGridPage(dayWinnersLayout(), selection, parent)
+{
+}
+
+} // namespace orbisk::app

@@ -1,0 +1,36 @@
+#include "pages/SeasonRecordsPage.h"
+
+#include "widgets/Fonts.h"
+
+namespace orbisk::app {
+
+namespace {
+
+FourGridLayout seasonRecordsLayout()
+{
+    FourGridLayout layout;
+    layout.page = QStringLiteral("tsZahlenwerte");
+    layout.headingPanel = QStringLiteral("Pn_Zahlenwerte_Kopf");
+    layout.grids = {QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
+                    QStringLiteral("Grid_BM_persoenlich"), QStringLiteral("Grid_NM_persoenlich")};
+    layout.gridWidths = {225, 225, 225, 225};
+    layout.sortsOnClick = {false, false, true, true};
+    layout.outerSpacer = 25;
+    layout.innerSpacer = 25;
+    layout.centre = 25;
+    layout.headingFont = arialFont(24, true);
+    layout.headings = {
+        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke"), 0, 0},
+        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke"), 1, 1},
+    };
+    return layout;
+}
+
+} // namespace
+
+SeasonRecordsPage::SeasonRecordsPage(const SelectionState &selection, QWidget *parent)
+    : FourGridPage(seasonRecordsLayout(), selection, parent)
+{
+}
+
+} // namespace orbisk::app
