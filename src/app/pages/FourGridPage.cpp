@@ -75,16 +75,16 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const SelectionState &s
         connect(widget, &GridWidget::cellClicked, this,
                 [this, i](int column, int row) { emit cellClicked(i, column, row); });
     }
-    for (const int spacer : {0, 8}) {
-        grid->setColumnMinimumWidth(spacer, layout.outerSpacer);
-        grid->setColumnStretch(spacer, 0);
-    }
-    for (const int spacer : {2, 6}) {
-        grid->setColumnMinimumWidth(spacer, layout.innerSpacer);
-        grid->setColumnStretch(spacer, 0);
-    }
-    grid->setColumnMinimumWidth(4, layout.centre);
-    grid->setColumnStretch(4, layout.centre);
+    // The spacers keep their width; the centre takes what the grids leave.
+    const int centre = layoutColumnOf(1) + 1;
+    const int spacers[][2] = {{0, layout.outerSpacer},
+                              {layoutColumnOf(0) + 1, layout.innerSpacer},
+                              {layoutColumnOf(2) + 1, layout.innerSpacer},
+                              {layoutColumnOf(3) + 1, layout.outerSpacer}};
+    for (const auto &[column, width] : spacers)
+        grid->setColumnMinimumWidth(column, width);
+    grid->setColumnMinimumWidth(centre, layout.centre);
+    grid->setColumnStretch(centre, layout.centre);
     grid->setRowStretch(1, 1);
     fitGridWidths();
 }
