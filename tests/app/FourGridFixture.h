@@ -92,16 +92,6 @@ protected:
         return false;
     }
 
-    QStringList checkedPlayers() const
-    {
-        QStringList list;
-        for (const QAction *entry : window->playerMenu()->entries()) {
-            if (entry->isChecked())
-                list << app::PlayerMenu::nameOf(entry);
-        }
-        return list;
-    }
-
     QStringList checkedStatistik() const
     {
         QStringList list;

@@ -29,16 +29,6 @@ protected:
         ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    QStringList checkedPlayers() const
-    {
-        QStringList list;
-        for (const QAction *entry : window->playerMenu()->entries()) {
-            if (entry->isChecked())
-                list << app::PlayerMenu::nameOf(entry);
-        }
-        return list;
-    }
-
     // The texts of one column, top to bottom.
     std::vector<int> column(SeasonView view, int c) const
     {

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "TestLeague.h"
+#include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/SeasonViewPage.h"
 #include "widgets/GridWidget.h"
@@ -95,6 +96,16 @@ protected:
     bool highlighted(SeasonView view, int row) const
     {
         return page(view)->gridWidget()->gridModel()->isSelectedRow(row);
+    }
+    // The names whose Spieler menu entry carries the tick.
+    QStringList checkedPlayers() const
+    {
+        QStringList list;
+        for (const QAction *entry : window->playerMenu()->entries()) {
+            if (entry->isChecked())
+                list << app::PlayerMenu::nameOf(entry);
+        }
+        return list;
     }
 };
 
