@@ -102,6 +102,20 @@ TEST(GridModel, SelectedRowByRowOrByName)
               QGuiApplication::palette().color(QPalette::Base));
 }
 
+// The sample grid in a shown widget of the given size.
+struct ShownGrid {
+    explicit ShownGrid(int width = 600, int height = 300) : widget(state)
+    {
+        widget.setGrid(&grid);
+        widget.resize(width, height);
+        widget.show();
+        QApplication::processEvents();
+    }
+    SelectionState state;
+    const Grid grid = sampleGrid();
+    GridWidget widget;
+};
+
 struct ClickCase {
     int column;
     int row;
@@ -111,13 +125,8 @@ class GridClickTest : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(GridClickTest, ReportsTheCellInGridCoordinates)
 {
-    SelectionState state;
-    const Grid grid = sampleGrid();
-    GridWidget widget(state);
-    widget.setGrid(&grid);
-    widget.resize(600, 300);
-    widget.show();
-    QApplication::processEvents();
+    ShownGrid shown;
+    GridWidget &widget = shown.widget;
     QSignalSpy clicked(&widget, &GridWidget::cellClicked);
     const auto [target, position] = widget.cellPosition(GetParam().column, GetParam().row);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, position);
@@ -133,13 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridClickTest,
 
 TEST(GridWidget, ClickOutsideTheCellsIsNoCell)
 {
-    SelectionState state;
-    const Grid grid = sampleGrid();
-    GridWidget widget(state);
-    widget.setGrid(&grid);
-    widget.resize(600, 300);
-    widget.show();
-    QApplication::processEvents();
+    ShownGrid shown;
+    GridWidget &widget = shown.widget;
     QSignalSpy clicked(&widget, &GridWidget::cellClicked);
     QTest::mouseClick(widget.viewport(), Qt::RightButton, Qt::NoModifier,
                       QPoint(5, widget.viewport()->height() - 2));
@@ -150,13 +154,8 @@ TEST(GridWidget, ClickOutsideTheCellsIsNoCell)
 
 TEST(GridWidget, ColumnsAreAtLeastTheirDesignWidthAndFillTheWidth)
 {
-    SelectionState state;
-    const Grid grid = sampleGrid();
-    GridWidget widget(state);
-    widget.setGrid(&grid);
-    widget.resize(800, 300);
-    widget.show();
-    QApplication::processEvents();
+    ShownGrid shown(800, 300);
+    GridWidget &widget = shown.widget;
     EXPECT_EQ(widget.objectName(), QStringLiteral("Grid_Test"));
     int total = widget.verticalHeader()->width();
     EXPECT_GE(total, 150);
