@@ -34,12 +34,18 @@ static int runDemo(Context &context)
 
     TerminalProgress progress;
     DemoLeague league;
+    QString workbook;
     {
         auto store = context.openStore(TDatenmodul1::OpenMode::Create);
         try {
             league = CreateDemoLeague(*store, options, &progress);
             // So the demo shows statistics from the start.
             RunAllCalculations(*store, &progress);
+            // The newest season, six match days further, waiting in the import folder.
+            const int newest = league.years.back();
+            if (options.newestSeasonMatchday < 34)
+                workbook = DemoWorkbookCsv(
+                    *store, newest, std::min(34, options.newestSeasonMatchday + 6), options.seed);
         } catch (...) {
             store.reset();
             QFile::remove(context.databasePath());
@@ -56,6 +62,13 @@ static int runDemo(Context &context)
     ini.setValue(QStringLiteral("Datenbank/Verbindung"), QStringLiteral("database/orbisk.db"));
     ini.sync();
     WriteDemoPictures(leagueDir, league.members, league.years);
+    if (!workbook.isEmpty()) {
+        QFile file(
+            context.leaguePath(QStringLiteral("import/kicker%1.csv").arg(league.years.back())));
+        if (!file.open(QIODevice::WriteOnly) || file.write(workbook.toUtf8()) < 0)
+            throw Error(Error::Kind::File,
+                        QStringLiteral("%1 lässt sich nicht schreiben.").arg(file.fileName()));
+    }
 
     context.out << "Demo-Liga angelegt: " << league.years.size() << " Saisons, "
                 << league.members.size() << " Mitglieder, in " << QDir(leagueDir).absolutePath()

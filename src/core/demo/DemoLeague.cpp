@@ -128,4 +128,30 @@ DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Pro
     return league;
 }
 
+QString DemoWorkbookCsv(TDatenmodul1 &store, int year, int matchdays, quint32 seed)
+{
+    store.setCurrentSeasonTable(seasonName(year));
+    const int stored = store.ReadLastMatchday();
+    const std::vector<QString> names = store.PlayerDisplayNames();
+    std::mt19937 random(seed);
+    std::normal_distribution<double> dayPoints(68.0, 22.0);
+
+    QStringList heading{QStringLiteral("Name")};
+    for (int day = 1; day <= matchdays; ++day)
+        heading << QString::number(day);
+    QString csv = heading.join(QLatin1Char(';')) + QLatin1Char('\n');
+    for (const SeasonTableRow &row : store.ReadSeasonTable()) {
+        const auto nr = static_cast<std::size_t>(row.spielerNr);
+        QStringList cells{nr < names.size() ? names[nr] : QString()};
+        for (int day = 1; day <= matchdays; ++day) {
+            const qint64 points = day <= stored
+                                      ? row.points[static_cast<std::size_t>(day - 1)]
+                                      : std::lround(std::clamp(dayPoints(random), -10.0, 160.0));
+            cells << QString::number(points);
+        }
+        csv += cells.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    return csv;
+}
+
 } // namespace orbisk

@@ -30,4 +30,10 @@ struct DemoLeague {
 DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options,
                             Progress *progress = nullptr);
 
+// A season workbook as the league's spreadsheet would export it (CSV, semicolons, UTF-8; sheet
+// "Tagespunkte" layout: a heading row, then name and points per player). The season's stored
+// points come first; match days after its last stored one up to `matchdays` get new points.
+// Lets a demo user try the import: the newest season, played further.
+QString DemoWorkbookCsv(TDatenmodul1 &store, int year, int matchdays, quint32 seed);
+
 } // namespace orbisk
