@@ -5,37 +5,7 @@
 #include "season/SeasonModel.h"
 #include "store/Datenmodul.h"
 
-#include <algorithm>
-#include <optional>
-
 namespace orbisk::calc {
-
-namespace {
-
-// The first row in season order that holds `place`.
-std::optional<int> firstRowWithPlace(const std::vector<int> &places, int place)
-{
-    const auto found = std::find(places.begin(), places.end(), place);
-    if (found == places.end())
-        return std::nullopt;
-    return static_cast<int>(found - places.begin());
-}
-
-// The row whose total marks the paying places: the first holder of the first paying rank or,
-// when a tie leaves that place empty, of the nearest better place down to place 2. When none
-// of those is held the previous match day's row stays.
-int thresholdRow(const std::vector<int> &places, int firstPayingRank, int previous)
-{
-    if (const auto row = firstRowWithPlace(places, firstPayingRank))
-        return *row;
-    for (int place = firstPayingRank - 1; place >= 2; --place) {
-        if (const auto row = firstRowWithPlace(places, place))
-            return *row;
-    }
-    return previous;
-}
-
-} // namespace
 
 void standingCounts(const StepInput &in)
 {
@@ -75,12 +45,14 @@ void standingCounts(const StepInput &in)
 
         // Players tied across the boundary all pay, so there may be more payers than places.
         const int firstPaying = FirstPayingRank(rows);
-        int threshold = 0;
+        std::size_t threshold = 0;
         for (int j = 1; j <= in.lastMatchday; ++j) {
             in.advance();
             const auto day = static_cast<std::size_t>(j);
-            threshold = thresholdRow(places[day], firstPaying, threshold);
-            const int limit = totals[day][static_cast<std::size_t>(threshold)];
+            // When a tie leaves the boundary's place empty, the nearest better place down to
+            // place 2 counts; when none of those is held, the previous day's row stays.
+            threshold = FirstRowWithNearestRank(places[day], firstPaying, 2).value_or(threshold);
+            const int limit = totals[day][threshold];
             for (int m = 0; m < rows; ++m) {
                 if (totals[day][static_cast<std::size_t>(m)] <= limit)
                     paying.add(model.playerNumber(m));

@@ -19,23 +19,23 @@ Colour PaletteColour(int index)
 {
     switch (index) {
     case 1:
-        return Colour::named("clMaroon", rgbOf(128, 0, 0));
+        return colours::clMaroon();
     case 2:
         return Colour::named("clGreen", rgbOf(0, 128, 0));
     case 3:
-        return Colour::named("clYellow", rgbOf(255, 255, 0));
+        return colours::clYellow();
     case 4:
         return Colour::rgb(255, 127, 33);
     case 5:
         return Colour::named("clGray", rgbOf(128, 128, 128));
     case 6:
-        return Colour::named("clAqua", rgbOf(0, 255, 255));
+        return colours::clAqua();
     case 7:
         return Colour::named("clSkyBlue", rgbOf(166, 202, 240));
     case 8:
         return Colour::named("clTeal", rgbOf(0, 128, 128));
     case 9:
-        return Colour::named("clRed", rgbOf(255, 0, 0));
+        return colours::clRed();
     case 10:
         return Colour::named("clBlue", rgbOf(0, 0, 255));
     case 11:

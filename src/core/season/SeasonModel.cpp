@@ -4,6 +4,7 @@
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbisk {
@@ -191,6 +192,17 @@ int PayingPlaces(int rows)
 int FirstPayingRank(int rows)
 {
     return rows + 1 - PayingPlaces(rows);
+}
+
+std::optional<std::size_t> FirstRowWithNearestRank(const std::vector<int> &ranks, int from,
+                                                   int lowest)
+{
+    for (int rank = from; rank >= lowest; --rank) {
+        const auto found = std::find(ranks.begin(), ranks.end(), rank);
+        if (found != ranks.end())
+            return static_cast<std::size_t>(found - ranks.begin());
+    }
+    return std::nullopt;
 }
 
 } // namespace orbisk

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace orbisk {
@@ -93,5 +94,11 @@ std::vector<int> SecondHalfColumn(const SeasonModel &model, int matchday);
 int PayingPlaces(int rows);
 // The best rank that pays: ranks FirstPayingRank … N pay.
 int FirstPayingRank(int rows);
+
+// The paying-place boundary when ties leave a rank empty: the first row, in row order, that
+// holds rank `from`, or else the nearest better rank that some row holds, down to `lowest`.
+// nullopt when none of those ranks is held.
+std::optional<std::size_t> FirstRowWithNearestRank(const std::vector<int> &ranks, int from,
+                                                   int lowest = 1);
 
 } // namespace orbisk

@@ -262,20 +262,12 @@ QString FormatAverage(int total, int matchday, const QLocale &locale)
 std::vector<int> AbstandColumn(const std::vector<int> &totals, int firstPayingRank)
 {
     const std::vector<int> ranks = SeasonRanks(totals);
-    // The first row, in season-table order, holding the highest occupied rank from `from` up.
-    const auto search = [&ranks](int from) -> std::optional<std::size_t> {
-        for (int t = from; t >= 1; --t) {
-            const auto found = std::find(ranks.begin(), ranks.end(), t);
-            if (found != ranks.end())
-                return static_cast<std::size_t>(found - ranks.begin());
-        }
-        return std::nullopt;
-    };
     std::vector<int> gaps(totals.size(), 0);
-    const std::optional<std::size_t> a = search(firstPayingRank);
+    // A: the first paying place; B: the last place that does not pay.
+    const std::optional<std::size_t> a = FirstRowWithNearestRank(ranks, firstPayingRank);
     if (!a)
         return gaps;
-    const std::optional<std::size_t> b = search(ranks[*a] - 1);
+    const std::optional<std::size_t> b = FirstRowWithNearestRank(ranks, ranks[*a] - 1);
     const int totalA = totals[*a];
     for (std::size_t k = 0; k < totals.size(); ++k) {
         const int lead = totals[k] - totalA;

@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -17,43 +18,38 @@ namespace orbisk {
 
 using namespace schema;
 
-QString playerStatColumn(PlayerStat stat)
+namespace {
+
+// Each counter's column and what a player without a row reads.
+struct PlayerStatColumn {
+    PlayerStat stat;
+    const char *column;
+    int missing;
+};
+
+constexpr PlayerStatColumn kPlayerStatColumns[] = {
+    {PlayerStat::Tagessieg, "Tagessieg", -1},
+    {PlayerStat::Tagesletzter, "Tagesletzter", -1},
+    {PlayerStat::Gesamtfuehrend, "Gesamtfuehrend", -1},
+    {PlayerStat::Gesamtletzter, "Gesamtletzter", -1},
+    {PlayerStat::Zahlender, "Zahlender", -1},
+    {PlayerStat::Schnapszahl, "Schnapszahl", -1},
+    {PlayerStat::Bestwert, "Bestwert", 0},
+    {PlayerStat::Badwert, "Badwert", 255},
+    {PlayerStat::Platz, "Platz", 0},
+};
+
+const PlayerStatColumn &playerStatEntry(PlayerStat stat)
 {
-    switch (stat) {
-    case PlayerStat::Tagessieg:
-        return QStringLiteral("Tagessieg");
-    case PlayerStat::Tagesletzter:
-        return QStringLiteral("Tagesletzter");
-    case PlayerStat::Gesamtfuehrend:
-        return QStringLiteral("Gesamtfuehrend");
-    case PlayerStat::Gesamtletzter:
-        return QStringLiteral("Gesamtletzter");
-    case PlayerStat::Zahlender:
-        return QStringLiteral("Zahlender");
-    case PlayerStat::Schnapszahl:
-        return QStringLiteral("Schnapszahl");
-    case PlayerStat::Bestwert:
-        return QStringLiteral("Bestwert");
-    case PlayerStat::Badwert:
-        return QStringLiteral("Badwert");
-    case PlayerStat::Platz:
-        return QStringLiteral("Platz");
-    }
-    return {};
+    return *std::find_if(std::begin(kPlayerStatColumns), std::end(kPlayerStatColumns),
+                         [stat](const PlayerStatColumn &e) { return e.stat == stat; });
 }
 
-static int playerStatDefault(PlayerStat stat)
+} // namespace
+
+QString playerStatColumn(PlayerStat stat)
 {
-    switch (stat) {
-    case PlayerStat::Bestwert:
-        return 0;
-    case PlayerStat::Badwert:
-        return 255;
-    case PlayerStat::Platz:
-        return 0;
-    default:
-        return -1;
-    }
+    return QLatin1String(playerStatEntry(stat).column);
 }
 
 // --- Reads ---
@@ -115,7 +111,7 @@ int TDatenmodul1::ReadPlayerStat(int spielerNr, PlayerStat stat)
         QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
             .arg(q(playerStatColumn(stat)), q(playerStatsTable(requireSeason())), q(Spielernr)));
     query.bind("parSpielernr", spielerNr).exec();
-    qint64 value = playerStatDefault(stat);
+    qint64 value = playerStatEntry(stat).missing;
     while (query.next())
         value = query.intValue(0);
     return checkedNarrow<qint32>(value, "Statistikwert");
@@ -256,8 +252,9 @@ void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArray
     Statement insert = statement(
         QStringLiteral(
             "INSERT INTO %1 (%2, %3, %4) VALUES (:parspielernr, :partagessieg, :partagesletzter)")
-            .arg(q(playerStatsTable(requireSeason())), q(Spielernr), q(QStringLiteral("Tagessieg")),
-                 q(QStringLiteral("Tagesletzter"))));
+            .arg(q(playerStatsTable(requireSeason())), q(Spielernr),
+                 q(playerStatColumn(PlayerStat::Tagessieg)),
+                 q(playerStatColumn(PlayerStat::Tagesletzter))));
     for (std::size_t i = 1; i < wins.size(); ++i) {
         if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
             continue;
@@ -298,17 +295,18 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
                                               const TArrayOfSmallint &paying,
                                               const TArrayOfSmallint &repdigits)
 {
-    updatePlayerStats({QStringLiteral("Gesamtfuehrend"), QStringLiteral("Gesamtletzter"),
-                       QStringLiteral("Zahlender"), QStringLiteral("Schnapszahl")},
-                      {&leading, &last, &paying, &repdigits});
+    updatePlayerStats(
+        {playerStatColumn(PlayerStat::Gesamtfuehrend), playerStatColumn(PlayerStat::Gesamtletzter),
+         playerStatColumn(PlayerStat::Zahlender), playerStatColumn(PlayerStat::Schnapszahl)},
+        {&leading, &last, &paying, &repdigits});
 }
 
 void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                                        const TArrayOfSmallint &place)
 {
-    updatePlayerStats(
-        {QStringLiteral("Bestwert"), QStringLiteral("Badwert"), QStringLiteral("Platz")},
-        {&best, &worst, &place});
+    updatePlayerStats({playerStatColumn(PlayerStat::Bestwert),
+                       playerStatColumn(PlayerStat::Badwert), playerStatColumn(PlayerStat::Platz)},
+                      {&best, &worst, &place});
 }
 
 void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
