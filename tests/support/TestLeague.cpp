@@ -79,6 +79,8 @@ QString TestLeague::databasePath() const
 
 void TestLeague::addSeason(int year, const std::vector<Row> &rows, int lastMatchday)
 {
+    // One transaction: a commit per row on a synced file is what makes a fixture slow.
+    TDatenmodul1::Transaction transaction(*m_store);
     const QString season = seasonName(year);
     m_store->CreateSeasonTable(season);
     for (const Row &row : rows) {
@@ -90,6 +92,7 @@ void TestLeague::addSeason(int year, const std::vector<Row> &rows, int lastMatch
     if (lastMatchday < 0)
         lastMatchday = rows.empty() ? 0 : static_cast<int>(rows.front().points.size());
     m_store->StoreLastMatchday(season, lastMatchday);
+    transaction.commit();
 }
 
 QString TestLeague::dump()

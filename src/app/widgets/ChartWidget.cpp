@@ -120,14 +120,14 @@ void ChartWidget::clear()
     chart()->removeAllSeries();
 }
 
-void ChartWidget::setChart(const Chart &data)
+void ChartWidget::setChart(const Chart &content)
 {
-    setObjectName(data.name);
+    setObjectName(content.name);
     clear();
     double xMin = 0;
     double xMax = 0;
     bool first = true;
-    for (const ChartSeries &source : data.series) {
+    for (const ChartSeries &source : content.series) {
         auto *series = new QLineSeries();
         series->setName(source.title);
         const QColor colour = colourOf(source.colour);
@@ -156,8 +156,8 @@ void ChartWidget::setChart(const Chart &data)
         xMax = 34;
     }
     m_axisX->setRange(xMin, std::max(xMax, xMin + 1));
-    m_axisY->setReverse(data.inverted);
-    setVerticalRange(data.axisMin, data.axisMax);
+    m_axisY->setReverse(content.inverted);
+    setVerticalRange(content.axisMin, content.axisMax);
 }
 
 void ChartWidget::setVerticalRange(double min, double max)
