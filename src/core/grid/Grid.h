@@ -72,6 +72,21 @@ struct Chart {
     std::vector<ChartSeries> series;
 };
 
+// A text of a view beside its grids, by the object name of the label that shows it (the
+// player page's "lbPlatz", a gallery caption).
+struct ViewLabel {
+    QString name;
+    QString text;
+};
+
+// A picture of a view, by the object name of the image that shows it. `path` is relative to
+// the league folder ("bilder/spieler/orbisk.jpg"); empty when the view has no picture there.
+struct ViewPicture {
+    QString name;
+    QString path;
+    QString hint; // the tool tip, if any
+};
+
 // Everything one view shows.
 struct View {
     QString view;   // the command-line name, e.g. "punkte"
@@ -79,6 +94,18 @@ struct View {
     QString title;  // the caption of the info label
     std::vector<Grid> grids;
     std::vector<Chart> charts;
+    std::vector<ViewLabel> labels;     // in the order the page shows them
+    std::vector<ViewPicture> pictures; // likewise
+
+    // The text of the label `name`; empty when the view has none.
+    QString label(const QString &name) const
+    {
+        for (const ViewLabel &l : labels) {
+            if (l.name == name)
+                return l.text;
+        }
+        return {};
+    }
 };
 
 } // namespace orbisk

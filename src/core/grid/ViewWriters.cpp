@@ -265,11 +265,32 @@ QString ViewToJson(const View &view, const WriteOptions &options)
         return items.isEmpty() ? QStringLiteral("[]")
                                : QStringLiteral("[\n") + items + QStringLiteral("\n  ]");
     };
+    // Labels and pictures only where a view has them, so grid views keep their form.
+    QString extra;
+    if (!view.labels.empty()) {
+        extra += QStringLiteral(",\n  \"labels\": {\n") +
+                 jsonList(view.labels, QStringLiteral(",\n"),
+                          [](const ViewLabel &label) -> QString {
+                              return QStringLiteral("    ") + jsonString(label.name) +
+                                     QStringLiteral(": ") + jsonString(label.text);
+                          }) +
+                 QStringLiteral("\n  }");
+    }
+    if (!view.pictures.empty()) {
+        extra += QStringLiteral(",\n  \"pictures\": ") +
+                 block(jsonList(view.pictures, QStringLiteral(",\n"),
+                                [](const ViewPicture &picture) -> QString {
+                                    return QStringLiteral("    {\"name\": %1, \"path\": %2, "
+                                                          "\"hint\": %3}")
+                                        .arg(jsonString(picture.name), jsonString(picture.path),
+                                             jsonString(picture.hint));
+                                }));
+    }
     return QStringLiteral("{\n  \"view\": %1,\n  \"season\": %2,\n  \"title\": %3,\n"
-                          "  \"grids\": %4,\n  \"charts\": %5\n}\n")
+                          "  \"grids\": %4,\n  \"charts\": %5%6\n}\n")
         .arg(jsonString(view.view),
              view.season.isEmpty() ? QStringLiteral("null") : jsonString(view.season),
-             jsonString(view.title), block(grids), block(charts));
+             jsonString(view.title), block(grids), block(charts), extra);
 }
 
 QString ViewToCsv(const View &view, const WriteOptions &)
@@ -285,6 +306,12 @@ QString ViewToCsv(const View &view, const WriteOptions &)
             }
             out += QLatin1Char('\n');
         }
+    }
+    if (!view.labels.empty()) {
+        out += QStringLiteral("# labels\n");
+        for (const ViewLabel &label : view.labels)
+            out +=
+                csvField(label.name) + QLatin1Char(',') + csvField(label.text) + QLatin1Char('\n');
     }
     return out;
 }
@@ -302,6 +329,16 @@ QString ViewToText(const View &view, const WriteOptions &options)
         out += textGrid(grid, options, SelectedRowOf(grid, options.selectedPlayer));
         if (grid.rowCount() <= grid.fixedRows)
             out += QStringLiteral("(keine Spieler)\n");
+    }
+    if (!view.labels.empty()) {
+        if (!view.grids.empty())
+            out += QLatin1Char('\n');
+        int width = 0;
+        for (const ViewLabel &label : view.labels)
+            width = std::max(width, displayWidth(label.name));
+        for (const ViewLabel &label : view.labels)
+            out += padded(label.name, width, false) + QStringLiteral("  ") + label.text +
+                   QLatin1Char('\n');
     }
     return out;
 }
