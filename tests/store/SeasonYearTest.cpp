@@ -33,9 +33,14 @@ TEST(SeasonYear, AcceptsOnlyPlainYearsInRange)
 
 TEST(SeasonYear, Caption)
 {
-    EXPECT_EQ(seasonCaption(2004), QStringLiteral("2004/05"));
-    EXPECT_EQ(seasonCaption(2009), QStringLiteral("2009/10"));
-    EXPECT_EQ(seasonCaption(1999), QStringLiteral("1999/00"));
-    EXPECT_EQ(seasonCaption(2099), QStringLiteral("2099/100"));
-    EXPECT_EQ(seasonCaption(2100), QStringLiteral("2100/101"));
+    // The year and the following year's last two digits, whatever the century.
+    const struct {
+        int year;
+        const char *caption;
+    } cases[] = {
+        {2004, "2004/05"}, {2009, "2009/10"}, {1999, "1999/00"}, {1998, "1998/99"},
+        {1900, "1900/01"}, {2098, "2098/99"}, {2099, "2099/00"}, {2100, "2100/01"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(seasonCaption(c.year), QString::fromLatin1(c.caption)) << c.year;
 }

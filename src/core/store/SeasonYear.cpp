@@ -36,8 +36,8 @@ QString seasonName(int year)
 
 QString seasonCaption(int year)
 {
-    // Years before 1999 would give a negative suffix; they show the following year's last digits.
-    const int suffix = year >= 1999 ? year - 1999 : (year + 1) % 100;
+    // The year and the following year's last two digits: "1999/00", "2004/05", "2099/00".
+    const int suffix = (year + 1) % 100;
     return QStringLiteral("%1/%2").arg(year).arg(suffix, 2, 10, QLatin1Char('0'));
 }
 

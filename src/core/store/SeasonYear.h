@@ -18,7 +18,7 @@ int parseSeasonYear(const QString &text);
 // The year as a validated season name ("2004"); throws for a year outside the range.
 QString seasonName(int year);
 
-// "2004/05": the year and the year minus 1999 with at least two digits.
+// "2004/05": the year and the following year's last two digits ("1999/00", "2099/00").
 QString seasonCaption(int year);
 
 } // namespace orbisk
