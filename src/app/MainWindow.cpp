@@ -4,6 +4,7 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/DayWinnersPage.h"
+#include "pages/PageFactory.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StartPage.h"
@@ -139,44 +140,11 @@ void MainWindow::buildPages()
 {
     m_startPage = new StartPage(m_pages);
     m_pages->addWidget(m_startPage);
-    for (const SeasonViewPlace &place : seasonViewPlaces()) {
-        auto *page = new SeasonViewPage(place.view, m_selection, m_pages);
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        ViewPage *page = MakeViewPage(view, *this, m_pages);
         m_pages->addWidget(page);
-        m_seasonPages[place.view] = page;
-        const bool descending = page->traits().clickDescending;
-        connect(page, &SeasonViewPage::cellClicked, this, [this, page, descending](int c, int r) {
-            guarded([&] { gridClick(page, c, r, true, descending); });
-        });
+        m_viewPages[view.slug] = page;
     }
-    m_dayWinnersPage = new DayWinnersPage(m_selection, m_pages);
-    m_seasonRecordsPage = new SeasonRecordsPage(m_selection, m_pages);
-    for (FourGridPage *page : {static_cast<FourGridPage *>(m_dayWinnersPage),
-                               static_cast<FourGridPage *>(m_seasonRecordsPage)}) {
-        m_pages->addWidget(page);
-        connect(page, &FourGridPage::cellClicked, this, [this, page](int index, int c, int r) {
-            guarded([&] { fourGridClick(page, index, c, r); });
-        });
-    }
-    // The pages of the views still to come: present, empty for now.
-    const QStringList later = {
-        QStringLiteral("tsSieger"),
-        QStringLiteral("tsWeltherrschaft"),
-        QStringLiteral("tsPokal"),
-        QStringLiteral("tsSpieler"),
-        QStringLiteral("tsMSTGB"),
-        QStringLiteral("tsStatistikGesamtpunkte"),
-        QStringLiteral("tsStAbstand"),
-        QStringLiteral("tsStatistikTagessiege"),
-        QStringLiteral("tsStatistikTagesletzte"),
-        QStringLiteral("tsStatistikFuehrender"),
-        QStringLiteral("tsStatistikLetzter"),
-        QStringLiteral("tsStatistikZahlemann"),
-        QStringLiteral("tsStatistikPersBestwerte"),
-        QStringLiteral("tsSchnapszahl"),
-        QStringLiteral("tsStatistikEndstaende"),
-    };
-    for (const QString &name : later)
-        m_pages->addWidget(new ViewPage(name, m_pages));
     m_pages->setCurrentWidget(m_startPage);
 }
 
@@ -187,39 +155,16 @@ void MainWindow::connectMenus()
     connect(m_menus.ueber, &QAction::triggered, this, [this] { ueberClick(); });
     connect(m_menus.berechnung, &QAction::triggered, this, [this] { berechnung1Click(); });
 
-    // A checkable entry ticks itself when triggered; the handler decides, so undo that first.
-    const auto untoggled = [](QAction *action) {
-        if (action->isCheckable())
-            action->setChecked(!action->isChecked());
-    };
-    for (const auto &[view, action] : m_menus.seasonViews) {
-        connect(action, &QAction::triggered, this, [this, view = view, action = action, untoggled] {
-            untoggled(action);
-            guarded([&] { seasonViewPick(view); });
-        });
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        for (QAction *action : m_menus.entriesOf(view.slug)) {
+            connect(action, &QAction::triggered, this, [this, &view, action] {
+                // A checkable entry ticks itself when triggered; the pick decides, so undo that.
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                guarded([&] { pickView(view, action->data().toInt()); });
+            });
+        }
     }
-    const auto connectPage = [&](const PageEntry &entry, bool statistik, bool showSeason) {
-        connect(entry.action, &QAction::triggered, this, [=, this] {
-            untoggled(entry.action);
-            guarded([&] { pagePick(entry, statistik, showSeason); });
-        });
-    };
-    connect(m_menus.tagessieger.action, &QAction::triggered, this, [this, untoggled] {
-        untoggled(m_menus.tagessieger.action);
-        guarded([this] { menuTagessiegerClick(); });
-    });
-    connect(m_menus.zahlenwerte.action, &QAction::triggered, this, [this, untoggled] {
-        untoggled(m_menus.zahlenwerte.action);
-        guarded([this] { menuZahlenwerteClick(); });
-    });
-    for (const PageEntry &entry : m_menus.allTimeViews)
-        connectPage(entry, true, false);
-    connectPage(m_menus.ahnengallerie, false, false);
-    connectPage(m_menus.weltherrschaft, false, false);
-    connectPage(m_menus.pokalEntry, false, false);
-    for (const PageEntry &entry : m_menus.mstgbEntries)
-        connectPage(entry, false, false);
-
     connect(m_seasonMenu, &SeasonMenu::picked, this,
             [this](QAction *entry, int year) { seasonSelect(entry, year); });
     connect(m_playerMenu, &PlayerMenu::picked, this,
@@ -256,7 +201,7 @@ void MainWindow::firstShowSetup()
     fitToScreen();
     m_pages->setCurrentWidget(m_startPage);
 
-    for (const auto &[view, page] : m_seasonPages)
+    for (const auto &[slug, page] : m_viewPages)
         page->setChartShown(false);
     m_btGrafik->hide();
     m_btAbstand->hide();
@@ -307,20 +252,30 @@ void MainWindow::openStore()
     m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist);
 }
 
-QString MainWindow::filledSeason(const QString &menuEntry) const
-{
-    const auto found = m_filledSeason.find(menuEntry);
-    return found == m_filledSeason.end() ? QString() : found->second;
-}
-
 QString MainWindow::currentSeason() const
 {
     return m_model ? m_model->season : QString();
 }
 
+ViewPage *MainWindow::viewPage(const QString &slug) const
+{
+    const auto found = m_viewPages.find(slug);
+    return found == m_viewPages.end() ? nullptr : found->second;
+}
+
 SeasonViewPage *MainWindow::seasonPage(SeasonView view) const
 {
-    return m_seasonPages.at(view);
+    return qobject_cast<SeasonViewPage *>(viewPage(seasonViewName(view)));
+}
+
+DayWinnersPage *MainWindow::dayWinnersPage() const
+{
+    return qobject_cast<DayWinnersPage *>(viewPage(QStringLiteral("tagessieger")));
+}
+
+SeasonRecordsPage *MainWindow::seasonRecordsPage() const
+{
+    return qobject_cast<SeasonRecordsPage *>(viewPage(QStringLiteral("zahlenwerte")));
 }
 
 QWidget *MainWindow::currentPage() const
@@ -336,32 +291,15 @@ void MainWindow::showButtons(bool grafik, bool abstand, bool drucken, bool saiso
     m_lbSaison->setVisible(saison);
 }
 
-void MainWindow::showPage(const QString &page)
-{
-    if (auto *widget = m_pages->findChild<QWidget *>(page, Qt::FindDirectChildrenOnly))
-        m_pages->setCurrentWidget(widget);
-}
-
 void MainWindow::start1Click()
 {
     m_pages->setCurrentWidget(m_startPage);
     uncheckStatistikMenus();
-    for (const auto &[view, page] : m_seasonPages)
+    for (const auto &[slug, page] : m_viewPages)
         page->setChartShown(false);
     // bt_Abstand goes too: it acts on a chart that is no longer shown.
     showButtons(false, false, false, false);
     m_lbinfo->clear();
-}
-
-void MainWindow::pagePick(const PageEntry &entry, bool statistikEntry, bool showSeason)
-{
-    if (statistikEntry) {
-        uncheckStatistikMenus();
-        entry.action->setChecked(true);
-    }
-    m_lbinfo->setText(entry.title);
-    showButtons(false, false, false, showSeason);
-    showPage(entry.page);
 }
 
 void MainWindow::ueberClick()

@@ -2,9 +2,11 @@
 
 #include "StartOptions.h"
 #include "menus/MainMenus.h"
+#include "pages/PageHost.h"
 #include "season/SeasonModel.h"
 #include "season/SeasonViews.h"
 #include "store/Datenmodul.h"
+#include "views/ViewRegistry.h"
 #include "widgets/ProgressBarAdapter.h"
 #include "widgets/SelectionState.h"
 
@@ -24,7 +26,6 @@ class QStackedWidget;
 namespace orbisk::app {
 
 class DayWinnersPage;
-class FourGridPage;
 class PlayerMenu;
 class SeasonMenu;
 class SeasonRecordsPage;
@@ -33,9 +34,10 @@ class StartPage;
 class ViewPage;
 
 // "Orbisk Programm": the shell around the views. It owns the menus, the page control
-// "Saisons" (one page per view), the frame with its info label, progress bar and buttons, the
-// selected season's model and the selection state; each view is a page of its own.
-class MainWindow : public QMainWindow {
+// "Saisons" (one page per view of the registry), the frame with its info label, progress bar
+// and buttons, the selected season's model and the selection state; each view is a page of its
+// own that fills, sorts and selects by itself.
+class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     enum class MessageKind { Error, Information };
@@ -51,21 +53,23 @@ public:
     // stops it where it happened and is shown; the window stays usable.
     void firstShowSetup();
 
-    // Sorts, selects or re-finds the selected player in a season grid: row 0 sorts by the
-    // column (the corner cell clicked with the mouse also clears the selection, otherwise the
-    // selected player's row is found again by name); a name cell selects its player; any
-    // other cell does nothing.
-    void gridClick(SeasonViewPage *page, int column, int row, bool fromMouse, bool descending);
-    // The same over any grid whose rows `sortRows`(key column, descending) reorders.
-    void gridClick(const Grid &grid, const std::function<void(int, bool)> &sortRows, int column,
-                   int row, bool fromMouse, bool descending);
+    // Picks a view as its menu entry does: fills it when what it shows has changed, sets the
+    // caption, the ticks and the buttons and shows its page. `argument` is the entry's;
+    // `player` the SpielerNr of a player view.
+    void pickView(const ViewDescriptor &view, int argument = 0, int player = 0);
     void uncheckStatistikMenus();
     void uncheckSeasonMenu();
     void uncheckPlayerMenu();
     // Switches the shown view between grid and chart.
     void toggleChart(ViewPage *page);
 
-    // State, for the pages of later views and for tests.
+    // PageHost: the selection every page shares.
+    const SelectionState &selection() const override { return m_selection; }
+    void selectPlayer(int row, const QString &name) override;
+    void setSelectedRow(int row) override;
+    void clearSelection() override;
+
+    // State, for tests.
     int selectedRow() const { return m_selection.selectedRow; }
     const QString &selectedPlayerName() const { return m_selection.selectedPlayerName; }
     bool chartMode() const { return m_selection.chartMode; }
@@ -76,9 +80,11 @@ public:
     const SeasonModel *seasonModel() const { return m_model ? &*m_model : nullptr; }
     int playerCount() const { return m_playerCount; }
     int playerSlotCount() const { return m_playerSlotCount; }
+    // The page of a view, by slug.
+    ViewPage *viewPage(const QString &slug) const;
     SeasonViewPage *seasonPage(SeasonView view) const;
-    DayWinnersPage *dayWinnersPage() const { return m_dayWinnersPage; }
-    SeasonRecordsPage *seasonRecordsPage() const { return m_seasonRecordsPage; }
+    DayWinnersPage *dayWinnersPage() const;
+    SeasonRecordsPage *seasonRecordsPage() const;
     QWidget *currentPage() const;
     const MainMenus &menus() const { return m_menus; }
     PlayerMenu *playerMenu() const { return m_playerMenu; }
@@ -95,32 +101,26 @@ private:
     void fitToScreen();
     void openStore();
     void showButtons(bool grafik, bool abstand, bool drucken, bool saison);
-    void showPage(const QString &page);
     void start1Click();
-    void pagePick(const PageEntry &entry, bool statistikEntry, bool showSeason);
     void ueberClick();
     void report(MessageKind kind, const QString &text);
     void guarded(const std::function<void()> &work);
 
-    // Seasons and views (MainWindowSeasons.cpp).
+    // Seasons and views (MainWindowViews.cpp).
     void loadSeason(int year);
     void seasonSelect(QAction *entry, int year);
-    void seasonViewPick(SeasonView view);
-    void fillSeasonView(SeasonViewPage *page);
     void seasonCaptions(int year);
+    // The builder's context for a view shown on `page`.
+    ViewContext viewContext(const ViewPage &page, int argument, int player);
+    // Fills a page from its view's builder and records what it was filled for.
+    void fillPage(ViewPage *page, const ViewContext &context);
+    // Whether a page shows what its view would show now: filled for the loaded season (season
+    // views) and after the last import or calculation.
+    bool isCurrent(const ViewPage &page) const;
     void selectionChanged();
-    void selectPlayer(int row, const QString &name);
     void playerMenuClick(const QString &name);
     void btGrafikClick();
     void btAbstandClick();
-
-    // Day winners and season records (MainWindowWinnersRecords.cpp).
-    void menuTagessiegerClick();
-    void menuZahlenwerteClick();
-    void fillDayWinnersView();
-    void fillSeasonRecordsView();
-    // A released mouse button over grid `index` of the day winners or records page.
-    void fourGridClick(FourGridPage *page, int index, int column, int row);
 
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
@@ -132,7 +132,14 @@ private:
     std::optional<SeasonModel> m_model;
     PlayerNames m_names;
     SelectionState m_selection;
-    std::map<QString, QString> m_filledSeason; // by menu entry
+    // What each page's content was filled for, by slug (FilledSeason, and the data's version).
+    struct Filled {
+        QString season;
+        int dataVersion = 0;
+    };
+    std::map<QString, Filled> m_filled;
+    // Counts the imports and calculations of this run: views filled before one are stale.
+    int m_dataVersion = 0;
     int m_playerCount = 0;
     int m_playerSlotCount = 0;
     bool m_setupStarted = false;
@@ -148,9 +155,7 @@ private:
     QPushButton *m_btGrafik = nullptr;
     QStackedWidget *m_pages = nullptr;
     StartPage *m_startPage = nullptr;
-    std::map<SeasonView, SeasonViewPage *> m_seasonPages;
-    DayWinnersPage *m_dayWinnersPage = nullptr;
-    SeasonRecordsPage *m_seasonRecordsPage = nullptr;
+    std::map<QString, ViewPage *> m_viewPages; // by slug
 
     MainMenus m_menus;
     PlayerMenu *m_playerMenu = nullptr;

@@ -148,19 +148,18 @@ TEST_F(DayWinnersPageTest, SeasonOfTwentyMatchDaysLabelsTwentyDays)
     }
 }
 
-TEST_F(DayWinnersPageTest, NeverCalculatedSeasonGetsItsDayWinnersStepFirst)
+TEST_F(DayWinnersPageTest, NeverCalculatedSeasonIsShownWithoutWriting)
 {
     addTwoSeasons(league);
     open();
     TDatenmodul1 &store = league.store();
-    ASSERT_FALSE(store.TableExists(QStringLiteral("2003Tagessieger")));
+    const QString before = league.dump();
 
     pick("Menu_Tagessieger");
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    for (const char *table : {"2003Tagessieger", "2003Tagesletzter", "2003Siege_Letzter"})
-        EXPECT_TRUE(store.TableExists(QString::fromLatin1(table))) << table;
-    EXPECT_FALSE(store.TableExists(QStringLiteral("2004Tagessieger")));
-    // The view shows the step's results: 34 labelled days, a count for every season row.
+    EXPECT_EQ(league.dump(), before);
+    EXPECT_FALSE(store.TableExists(QStringLiteral("2003Tagessieger")));
+    // The lists as a calculation would store them: 34 labelled days, a count for every row.
     QStringList labels = column(days(), Place::Tagessieger, 0);
     labels.removeAll(QString());
     EXPECT_EQ(labels.size(), 34);
@@ -168,15 +167,6 @@ TEST_F(DayWinnersPageTest, NeverCalculatedSeasonGetsItsDayWinnersStepFirst)
     for (const QString &count : column(days(), Place::TagessiegerAnzahl, 1))
         wins += count.toInt();
     EXPECT_GE(wins, 34);
-    // The rest of the statistics waits for a full calculation run.
-    QSqlQuery query(store.database());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL OR %3 IS "
-                                          "NOT NULL")
-                               .arg(league.q(QStringLiteral("2003Siege_Letzter")),
-                                    league.q(QStringLiteral("Bestwert")),
-                                    league.q(QStringLiteral("Gesamtfuehrend")))));
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toInt(), 0);
     EXPECT_FALSE(visible("Warten_ProgressBar"));
 }
 

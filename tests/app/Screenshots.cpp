@@ -80,22 +80,17 @@ int main(int argc, char **argv)
     auto *grafik = window.findChild<QPushButton *>(QStringLiteral("Bt_Grafik"));
     auto *abstand = window.findChild<QPushButton *>(QStringLiteral("bt_Abstand"));
     int n = 1;
-    for (const SeasonViewPlace &place : seasonViewPlaces()) {
-        window.findChild<QAction *>(place.menu)->trigger();
-        save(window, out,
-             QStringLiteral("%1-%2").arg(n++, 2, 10, QLatin1Char('0')).arg(place.page));
+    // Every view reached from a menu, in menu order.
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        const std::vector<QAction *> &entries = window.menus().entriesOf(view.slug);
+        if (entries.empty())
+            continue;
+        entries.front()->trigger();
+        save(window, out, QStringLiteral("%1-%2").arg(n++, 2, 10, QLatin1Char('0')).arg(view.page));
     }
 
-    // The day winners and records views; a player picked in the first, a count grid sorted by
-    // its counts, and the same player in the records view.
-    for (const char *entry : {"Menu_Tagessieger", "Menu_Zahlenwerte"}) {
-        auto *action = window.findChild<QAction *>(QString::fromLatin1(entry));
-        action->trigger();
-        save(window, out,
-             QStringLiteral("%1-%2")
-                 .arg(n++, 2, 10, QLatin1Char('0'))
-                 .arg(window.currentPage()->objectName()));
-    }
+    // A player picked in the day winners view, a count grid sorted by its counts, and the same
+    // player in the records view.
     window.findChild<QAction *>(QStringLiteral("Menu_Tagessieger"))->trigger();
     DayWinnersPage *days = window.dayWinnersPage();
     clickCell(days, DayWinnersPage::Tagessieger, 1, 0);
@@ -109,18 +104,19 @@ int main(int argc, char **argv)
     // A selected player, then the grid sorted by match day 5.
     window.findChild<QAction *>(QStringLiteral("Menu_Punkte"))->trigger();
     SeasonViewPage *punkte = window.seasonPage(SeasonView::Punkte);
-    window.gridClick(punkte, 0, 3, true, true);
-    window.gridClick(punkte, 5, 0, true, true);
+    punkte->gridClick(0, 3, true, true);
+    punkte->gridClick(5, 0, true, true);
     save(window, out,
          QStringLiteral("%1-punkte-selected-sorted").arg(n++, 2, 10, QLatin1Char('0')));
 
     click(grafik);
-    for (const SeasonViewPlace &place : seasonViewPlaces()) {
-        if (!window.seasonPage(place.view)->hasChart())
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        const std::vector<QAction *> &entries = window.menus().entriesOf(view.slug);
+        if (!view.hasButton(GrafikButton) || entries.empty())
             continue;
-        window.findChild<QAction *>(place.menu)->trigger();
+        entries.front()->trigger();
         save(window, out,
-             QStringLiteral("%1-%2-chart").arg(n++, 2, 10, QLatin1Char('0')).arg(place.page));
+             QStringLiteral("%1-%2-chart").arg(n++, 2, 10, QLatin1Char('0')).arg(view.page));
     }
     window.findChild<QAction *>(QStringLiteral("Menu_Abstand"))->trigger();
     click(abstand);

@@ -10,6 +10,12 @@ struct KeyCase {
     const char *key;
 };
 
+// Names the case in test reports.
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << '"' << c.name << '"';
+}
+
 class PlayerMenuKeyTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(PlayerMenuKeyTest, KeyOfName)

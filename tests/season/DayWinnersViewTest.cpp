@@ -21,7 +21,7 @@ QStringList rowTexts(const Grid &grid, int r)
 
 } // namespace
 
-TEST(DayWinnersView, NeverCalculatedSeasonRunsTheDayWinnersStepFirst)
+TEST(DayWinnersView, NeverCalculatedSeasonShowsWhatTheCalculationWouldStore)
 {
     TestLeague league;
     // 20 match days imported; day 1: two winners, day 2: five tied winners of six rows.
@@ -37,8 +37,22 @@ TEST(DayWinnersView, NeverCalculatedSeasonRunsTheDayWinnersStepFirst)
     league.addSeason(2004, rows);
     TDatenmodul1 &store = league.store();
     const SeasonModel model = LoadSeason(store, 2004);
+    const QString before = league.dump();
     const View view = BuildDayWinnersView(store, model, store.PlayerDisplayNames());
-    EXPECT_TRUE(store.TableExists(schema::dayWinnersTable(QStringLiteral("2004"))));
+    EXPECT_EQ(league.dump(), before); // showing never writes
+    EXPECT_FALSE(store.TableExists(schema::dayWinnersTable(QStringLiteral("2004"))));
+
+    // The same cells once the season is calculated and the view reads what was stored.
+    CalcDayWinners(store, model);
+    const View stored = BuildDayWinnersView(store, model, store.PlayerDisplayNames());
+    ASSERT_EQ(stored.grids.size(), view.grids.size());
+    for (std::size_t g = 0; g < view.grids.size(); ++g) {
+        for (int r = 0; r < std::max(view.grids[g].rowCount(), stored.grids[g].rowCount()); ++r) {
+            ASSERT_LT(r, view.grids[g].rowCount()) << view.grids[g].name.toStdString();
+            ASSERT_LT(r, stored.grids[g].rowCount()) << view.grids[g].name.toStdString();
+            EXPECT_EQ(rowTexts(view.grids[g], r), rowTexts(stored.grids[g], r));
+        }
+    }
 
     ASSERT_EQ(view.grids.size(), 4u);
     const Grid &winners = view.grids[0];

@@ -16,7 +16,7 @@ TEST(SeasonModel, LoadsRowsInTableOrderWithRunningTotals)
     const SeasonModel model = LoadSeason(league.store(), 2004);
     EXPECT_EQ(league.store().CurrentSeasonTable(), QStringLiteral("2004"));
     EXPECT_EQ(SeasonLabel(model.year), QStringLiteral("Saison 2004/05"));
-    EXPECT_EQ(SeasonLabel(2099), QStringLiteral("Saison 2099/100"));
+    EXPECT_EQ(SeasonLabel(2099), QStringLiteral("Saison 2099/00"));
     EXPECT_EQ(model.SeasonRows, 2);
     EXPECT_EQ(model.LastMatchday, 3);
     // Imported, never calculated: the row exists without a date.

@@ -1,6 +1,6 @@
 #include "menus/MainMenus.h"
 
-#include "pages/SeasonViewPage.h"
+#include "views/ViewRegistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,12 +26,6 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption, bool
     return action;
 }
 
-PageEntry addPageEntry(QMenu *menu, const QString &name, const QString &caption,
-                       const QString &page, const QString &title, bool checkable = false)
-{
-    return {addEntry(menu, name, caption, checkable), page, title};
-}
-
 } // namespace
 
 QString plainCaption(const QString &caption)
@@ -45,6 +39,13 @@ QString plainCaption(const QString &caption)
     return plain;
 }
 
+const std::vector<QAction *> &MainMenus::entriesOf(const QString &slug) const
+{
+    static const std::vector<QAction *> none;
+    const auto found = viewEntries.find(slug);
+    return found == viewEntries.end() ? none : found->second;
+}
+
 MainMenus MainMenus::build(QMenuBar *bar)
 {
     MainMenus m;
@@ -56,79 +57,41 @@ MainMenus MainMenus::build(QMenuBar *bar)
 
     m.spieler = addMenu(bar, QStringLiteral("Spieler1"), QStringLiteral("S&pieler"));
     m.saison = addMenu(bar, QStringLiteral("Saison1"), QStringLiteral("S&aison"));
-
     m.statistik1 = addMenu(bar, QStringLiteral("Statistik1"), QStringLiteral("&Statistik"));
-    int shortcut = 1;
-    for (const SeasonViewPlace &place : seasonViewPlaces()) {
-        QAction *action = addEntry(m.statistik1, place.menu, place.menuCaption, true);
-        // Ctrl+1 … Ctrl+8 for the season views, in menu order.
-        action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(shortcut++)));
-        m.seasonViews[place.view] = action;
-    }
-    m.tagessieger = addPageEntry(
-        m.statistik1, QStringLiteral("Menu_Tagessieger"), QStringLiteral("Tagessieger / letzter"),
-        QStringLiteral("tsTages_SL"), QStringLiteral("Tagessieger / Tagesletzter"), true);
-    m.tagessieger.action->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
-    m.zahlenwerte = addPageEntry(m.statistik1, QStringLiteral("Menu_Zahlenwerte"),
-                                 QStringLiteral("Zahlenwerte"), QStringLiteral("tsZahlenwerte"),
-                                 QStringLiteral("Zahlenwerte"), true);
-    m.zahlenwerte.action->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
-
     m.statistik2 = addMenu(bar, QStringLiteral("Statistik2"), QStringLiteral("S&tatistik"));
-    const auto allTime = [&](const char *name, const char *caption, const char *page,
-                             const char *title) {
-        m.allTimeViews.push_back(addPageEntry(m.statistik2, QString::fromLatin1(name),
-                                              QString::fromUtf8(caption), QString::fromLatin1(page),
-                                              QString::fromUtf8(title), true));
+    m.sieger = addMenu(bar, QStringLiteral("Sieger2"), QStringLiteral("Sie&ger"));
+    m.extras = addMenu(bar, QStringLiteral("Extras1"), QStringLiteral("&Extras"));
+    m.berechnung = addEntry(m.extras, QStringLiteral("Berechnung1"), QStringLiteral("Berechnung"));
+    m.pokal = addMenu(bar, QStringLiteral("Pokal1"), QStringLiteral("P&okal"));
+    m.mstgb = addMenu(bar, QStringLiteral("MSTGB"), QStringLiteral("&MSTGB"));
+    m.hilfe = addMenu(bar, QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe"));
+    m.ueber = addEntry(m.hilfe, QStringLiteral("ber1"), QStringLiteral("Ü&ber"));
+
+    const std::map<QString, QMenu *> menus = {
+        {m.statistik1->objectName(), m.statistik1}, {m.statistik2->objectName(), m.statistik2},
+        {m.sieger->objectName(), m.sieger},         {m.pokal->objectName(), m.pokal},
+        {m.mstgb->objectName(), m.mstgb},
     };
-    allTime("Menu_Gesamtpunkte", "Gesamtpunkte", "tsStatistikGesamtpunkte", "Gesamtpunkte");
-    allTime("Menu_Gesamtabstand", "Abstand", "tsStAbstand", "Abstand");
-    m.statistik2->addSeparator();
-    allTime("Menu_Tagessiege", "Tagessiege", "tsStatistikTagessiege", "Tagessiege");
-    allTime("Menu_Tagesletzte", "Tagesletzte", "tsStatistikTagesletzte", "Tagesletzte");
-    allTime("Menu_Fuehrender", "Tabellenführer", "tsStatistikFuehrender", "Orbisk Tabellenführer");
-    allTime("Menu_Letzter", "Tabellenletzter", "tsStatistikLetzter", "Orbisk Tabellenletzter");
-    allTime("Menu_Zahlemann", "Zahlemann", "tsStatistikZahlemann", "Orbisk Zahlemann");
-    m.statistik2->addSeparator();
-    allTime("Menu_PersBestwerte", "Zahlenwerte", "tsStatistikPersBestwerte", "Zahlenwerte");
-    allTime("Menu_Schnapszahl", "Schnapszahlen", "tsSchnapszahl", "Schnapsnasen");
-    allTime("Menu_Endstaende", "Endstände", "tsStatistikEndstaende", "Endstände");
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        const auto menu = menus.find(view.menu);
+        if (menu == menus.end())
+            continue; // the Spieler menu's entries come from the player list
+        std::vector<QAction *> &actions = m.viewEntries[view.slug];
+        for (const ViewMenuEntry &entry : view.entries) {
+            if (entry.separatorBefore)
+                menu->second->addSeparator();
+            QAction *action = addEntry(menu->second, entry.name, entry.caption, view.checkable);
+            if (!entry.shortcut.isEmpty())
+                action->setShortcut(QKeySequence(entry.shortcut));
+            action->setData(entry.argument);
+            actions.push_back(action);
+        }
+    }
     m.statistik2->addSeparator();
     // Inert: a note that more views are to come.
     m.weitere = addEntry(m.statistik2, QStringLiteral("weiterefolgennoch1"),
                          QStringLiteral("weitere folgen noch"));
     m.weitere->setEnabled(false);
-
-    m.sieger = addMenu(bar, QStringLiteral("Sieger2"), QStringLiteral("Sie&ger"));
-    m.ahnengallerie =
-        addPageEntry(m.sieger, QStringLiteral("Sieger1"), QStringLiteral("&Ahnengallerie"),
-                     QStringLiteral("tsSieger"), QStringLiteral("Sieger"));
-    m.weltherrschaft =
-        addPageEntry(m.sieger, QStringLiteral("Weltherrschaft1"), QStringLiteral("&Weltherrschaft"),
-                     QStringLiteral("tsWeltherrschaft"), QStringLiteral("Weltherrschaft"));
-
-    m.extras = addMenu(bar, QStringLiteral("Extras1"), QStringLiteral("&Extras"));
-    m.berechnung = addEntry(m.extras, QStringLiteral("Berechnung1"), QStringLiteral("Berechnung"));
-
-    m.pokal = addMenu(bar, QStringLiteral("Pokal1"), QStringLiteral("P&okal"));
-    m.pokalEntry = addPageEntry(m.pokal, QStringLiteral("Pokal2"), QStringLiteral("&Pokal"),
-                                QStringLiteral("tsPokal"), QString());
-
-    m.mstgb = addMenu(bar, QStringLiteral("MSTGB"), QStringLiteral("&MSTGB"));
-    const QStringList mstgbNames = {
-        QStringLiteral("MSTGB1"), QStringLiteral("MSTGB2"),   QStringLiteral("MSTGB3"),
-        QStringLiteral("MSTGB4"), QStringLiteral("MSTGB5"),   QStringLiteral("MSTGB6"),
-        QStringLiteral("MSTGB7"), QStringLiteral("N8MSTGB1"), QStringLiteral("N8MSTGB2")};
-    for (qsizetype i = 0; i < mstgbNames.size(); ++i) {
-        PageEntry entry =
-            addPageEntry(m.mstgb, mstgbNames[i], QStringLiteral("§ %1 MSTGB").arg(i + 1),
-                         QStringLiteral("tsMSTGB"), QStringLiteral("Der Bibeltext der Orbisk"));
-        entry.action->setData(static_cast<int>(i + 1));
-        m.mstgbEntries.push_back(entry);
-    }
-
-    m.hilfe = addMenu(bar, QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe"));
-    m.ueber = addEntry(m.hilfe, QStringLiteral("ber1"), QStringLiteral("Ü&ber"));
     return m;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "season/SeasonViews.h"
-
 #include <QString>
 
 #include <map>
@@ -14,15 +12,8 @@ class QObject;
 
 namespace orbisk::app {
 
-// An entry of a menu whose view is a page of the window.
-struct PageEntry {
-    QAction *action;
-    QString page;  // the page it leads to, e.g. "tsStatistikTagessiege"
-    QString title; // the caption of lbinfo it sets; empty for none
-};
-
-// The menu bar in its order, with the entries the window connects. Object names are the
-// entries' names (Start1, Menu_Punkte, Statistik1, Berechnung1, …).
+// The menu bar in its order. Object names are the entries' names (Start1, Menu_Punkte,
+// Statistik1, Berechnung1, …). The entries that lead to views come from the registry of views.
 struct MainMenus {
     QMenu *datei = nullptr;
     QMenu *spieler = nullptr; // Spieler1
@@ -39,16 +30,13 @@ struct MainMenus {
     QAction *beenden = nullptr;    // Beenden "Beenden"
     QAction *berechnung = nullptr; // Berechnung1
     QAction *ueber = nullptr;      // ber1 "Über"
+    QAction *weitere = nullptr;    // "weitere folgen noch", inert
 
-    std::map<SeasonView, QAction *> seasonViews; // the eight season-table views
-    PageEntry tagessieger;                       // Menu_Tagessieger
-    PageEntry zahlenwerte;                       // Menu_Zahlenwerte
-    std::vector<PageEntry> allTimeViews;         // the entries of Statistik2
-    QAction *weitere = nullptr;                  // "weitere folgen noch", inert
-    PageEntry ahnengallerie;                     // Sieger1
-    PageEntry weltherrschaft;                    // Weltherrschaft1
-    PageEntry pokalEntry;                        // Pokal2
-    std::vector<PageEntry> mstgbEntries;         // MSTGB1 … MSTGB7, N8MSTGB1, N8MSTGB2
+    // Each view's entries (slug -> entries in the order of its descriptor).
+    std::map<QString, std::vector<QAction *>> viewEntries;
+
+    // The entries of a view; empty for a view without entries.
+    const std::vector<QAction *> &entriesOf(const QString &slug) const;
 
     static MainMenus build(QMenuBar *bar);
 };

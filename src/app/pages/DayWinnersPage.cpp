@@ -9,7 +9,6 @@ namespace {
 FourGridLayout dayWinnersLayout()
 {
     FourGridLayout layout;
-    layout.page = QStringLiteral("tsTages_SL");
     layout.headingPanel = QStringLiteral("Pn_Tages_SL_Kopf");
     layout.grids = {QStringLiteral("Grid_Tagessieger"), QStringLiteral("Grid_Tagessieger_Anzahl"),
                     QStringLiteral("Grid_Tagesletzter_Anzahl"),
@@ -29,8 +28,8 @@ FourGridLayout dayWinnersLayout()
 
 } // namespace
 
-DayWinnersPage::DayWinnersPage(const SelectionState &selection, QWidget *parent)
-    : FourGridPage(dayWinnersLayout(), selection, parent)
+DayWinnersPage::DayWinnersPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
+    : FourGridPage(dayWinnersLayout(), descriptor, host, parent)
 {
 }
 

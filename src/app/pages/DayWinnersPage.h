@@ -14,7 +14,7 @@ public:
     // The grids from the left.
     enum Place { Tagessieger, TagessiegerAnzahl, TagesletzterAnzahl, Tagesletzter };
 
-    explicit DayWinnersPage(const SelectionState &selection, QWidget *parent = nullptr);
+    DayWinnersPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
 };
 
 } // namespace orbisk::app

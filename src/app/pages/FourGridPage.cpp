@@ -1,6 +1,8 @@
 #include "pages/FourGridPage.h"
 
 #include "grid/GridSort.h"
+#include "pages/GridClick.h"
+#include "pages/PageHost.h"
 #include "widgets/GridWidget.h"
 
 #include <QEvent>
@@ -29,9 +31,9 @@ int layoutColumnOf(int grid)
 
 } // namespace
 
-FourGridPage::FourGridPage(const FourGridLayout &layout, const SelectionState &selection,
-                           QWidget *parent)
-    : ViewPage(layout.page, parent), m_layout(layout)
+FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &descriptor,
+                           PageHost &host, QWidget *parent)
+    : ViewPage(descriptor, host, parent), m_layout(layout)
 {
     // A window smaller than the design scrolls the page rather than growing past the screen.
     auto *outer = new QVBoxLayout(this);
@@ -67,13 +69,13 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const SelectionState &s
     }
 
     for (int i = 0; i < kGrids; ++i) {
-        auto *widget = new GridWidget(selection, content);
+        auto *widget = new GridWidget(host.selection(), content);
         widget->setObjectName(layout.grids[static_cast<std::size_t>(i)]);
         grid->addWidget(widget, 1, layoutColumnOf(i));
         grid->setColumnStretch(layoutColumnOf(i), layout.gridWidths[static_cast<std::size_t>(i)]);
         m_grids[static_cast<std::size_t>(i)] = widget;
         connect(widget, &GridWidget::cellClicked, this,
-                [this, i](int column, int row) { emit cellClicked(i, column, row); });
+                [this, i](int column, int row) { cellClick(i, column, row); });
     }
     // The spacers keep their width; the centre takes what the grids leave.
     const int centre = layoutColumnOf(1) + 1;
@@ -89,28 +91,27 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const SelectionState &s
     fitGridWidths();
 }
 
-void FourGridPage::setContent(View content)
+void FourGridPage::showContent()
 {
-    m_content = std::move(content);
+    const View &shown = content();
     for (int i = 0; i < kGrids; ++i) {
         const QString &name = m_layout.grids[static_cast<std::size_t>(i)];
-        const auto found = std::find_if(m_content.grids.begin(), m_content.grids.end(),
+        const auto found = std::find_if(shown.grids.begin(), shown.grids.end(),
                                         [&](const Grid &g) { return g.name == name; });
         const int index =
-            found == m_content.grids.end() ? -1 : static_cast<int>(found - m_content.grids.begin());
+            found == shown.grids.end() ? -1 : static_cast<int>(found - shown.grids.begin());
         m_contentIndex[static_cast<std::size_t>(i)] = index;
         m_grids[static_cast<std::size_t>(i)]->setGrid(index < 0 ? nullptr : &*found);
     }
     fitGridWidths();
     shareTextScale();
-    emit filled();
 }
 
 const Grid &FourGridPage::grid(int index) const
 {
     static const Grid empty;
     const int at = m_contentIndex.at(static_cast<std::size_t>(index));
-    return at < 0 ? empty : m_content.grids[static_cast<std::size_t>(at)];
+    return at < 0 ? empty : content().grids[static_cast<std::size_t>(at)];
 }
 
 GridWidget *FourGridPage::gridWidget(int index) const
@@ -133,7 +134,7 @@ void FourGridPage::sortRows(int index, int keyColumn, bool descending)
     const int at = m_contentIndex.at(static_cast<std::size_t>(index));
     if (at < 0)
         return;
-    SortGridRows(m_content.grids[static_cast<std::size_t>(at)], keyColumn, descending);
+    SortGridRows(mutableContent().grids[static_cast<std::size_t>(at)], keyColumn, descending);
     gridWidget(index)->gridChanged();
 }
 
@@ -141,6 +142,21 @@ void FourGridPage::selectionChanged()
 {
     for (GridWidget *widget : m_grids)
         widget->selectionChanged();
+}
+
+void FourGridPage::cellClick(int index, int column, int row)
+{
+    const Grid &shown = grid(index);
+    if (sortsOnClick(index)) {
+        // The name column is column 0 here: GridClick selects by it, sorts on a header click
+        // (highest first) and finds the selected player again.
+        GridClick(
+            host(), shown, [this, index](int key, bool down) { sortRows(index, key, down); },
+            column, row, true, true);
+    } else if (column == shown.nameColumn && row >= shown.fixedRows && row < shown.rowCount()) {
+        host().selectPlayer(row, shown.text(column, row));
+    }
+    clearCellMarks();
 }
 
 void FourGridPage::clearCellMarks()

@@ -2,7 +2,6 @@
 
 #include "grid/Grid.h"
 #include "pages/ViewPage.h"
-#include "widgets/SelectionState.h"
 
 #include <QFont>
 
@@ -14,10 +13,11 @@ class QLabel;
 namespace orbisk::app {
 
 class GridWidget;
+class PageHost;
 
 // How a page of four grids side by side is laid out: two pairs of grids, a heading panel
-// above them, spacer panels between them. Widths are the design's pixels; on a wider page the
-// grids grow and the centre takes the rest.
+// above them, spacer panels between them. Widths are the layout widths in pixels; on a wider page
+// the grids grow and the centre takes the rest.
 struct FourGridLayout {
     struct Heading {
         QString name;  // the label's object name
@@ -26,7 +26,6 @@ struct FourGridLayout {
         int lastGrid;
     };
 
-    QString page;                       // e.g. "tsTages_SL"
     QString headingPanel;               // the heading panel's object name
     std::array<QString, 4> grids;       // object names, left to right
     std::array<int, 4> gridWidths{};    // design widths
@@ -46,13 +45,9 @@ class FourGridPage : public ViewPage {
 public:
     static constexpr int kGrids = 4;
 
-    FourGridPage(const FourGridLayout &layout, const SelectionState &selection,
+    FourGridPage(const FourGridLayout &layout, const ViewDescriptor &descriptor, PageHost &host,
                  QWidget *parent = nullptr);
 
-    // Shows a freshly built view; its grids go to the widgets of the same name.
-    void setContent(View content);
-    bool hasContent() const { return !m_content.grids.empty(); }
-    const View &content() const { return m_content; }
     // The grid shown at a place, 0 to 3 from the left; an empty grid before the first fill.
     const Grid &grid(int index) const;
     GridWidget *gridWidget(int index) const;
@@ -60,25 +55,23 @@ public:
     bool sortsOnClick(int index) const;
 
     void sortRows(int index, int keyColumn, bool descending);
-    void selectionChanged();
+    void selectionChanged() override;
+    // A released mouse button over cell (column, row) of grid `index`: a name selects its
+    // player; in a grid that sorts, a header cell sorts it (highest first).
+    void cellClick(int index, int column, int row);
     // No cell of the four stays marked after a click.
     void clearCellMarks();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-signals:
-    // A mouse button was released over cell (column, row) of grid `index`; (-1, -1) for no
-    // cell.
-    void cellClicked(int index, int column, int row);
-    void filled();
+    // The grids go to the widgets of the same name.
+    void showContent() override;
 
 private:
     void fitGridWidths();
     void shareTextScale();
 
     FourGridLayout m_layout;
-    View m_content;
     std::array<int, kGrids> m_contentIndex{-1, -1, -1, -1}; // into m_content.grids
     std::array<GridWidget *, kGrids> m_grids{};
     std::vector<QLabel *> m_headings;

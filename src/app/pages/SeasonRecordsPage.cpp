@@ -9,7 +9,6 @@ namespace {
 FourGridLayout seasonRecordsLayout()
 {
     FourGridLayout layout;
-    layout.page = QStringLiteral("tsZahlenwerte");
     layout.headingPanel = QStringLiteral("Pn_Zahlenwerte_Kopf");
     layout.grids = {QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
                     QStringLiteral("Grid_BM_persoenlich"), QStringLiteral("Grid_NM_persoenlich")};
@@ -28,8 +27,9 @@ FourGridLayout seasonRecordsLayout()
 
 } // namespace
 
-SeasonRecordsPage::SeasonRecordsPage(const SelectionState &selection, QWidget *parent)
-    : FourGridPage(seasonRecordsLayout(), selection, parent)
+SeasonRecordsPage::SeasonRecordsPage(const ViewDescriptor &descriptor, PageHost &host,
+                                     QWidget *parent)
+    : FourGridPage(seasonRecordsLayout(), descriptor, host, parent)
 {
 }
 

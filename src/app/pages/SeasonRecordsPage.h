@@ -13,7 +13,7 @@ public:
     // The grids from the left.
     enum Place { Bestmarke, Negativ, BMPersoenlich, NMPersoenlich };
 
-    explicit SeasonRecordsPage(const SelectionState &selection, QWidget *parent = nullptr);
+    SeasonRecordsPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
 };
 
 } // namespace orbisk::app

@@ -2,6 +2,8 @@
 
 #include "Error.h"
 #include "grid/GridSort.h"
+#include "pages/GridClick.h"
+#include "pages/PageHost.h"
 #include "widgets/ChartWidget.h"
 #include "widgets/GridWidget.h"
 
@@ -9,41 +11,21 @@
 
 namespace orbisk::app {
 
-const std::vector<SeasonViewPlace> &seasonViewPlaces()
+namespace {
+
+SeasonView seasonViewOf(const ViewDescriptor &descriptor)
 {
-    static const std::vector<SeasonViewPlace> places = {
-        {SeasonView::Tagespunkte, QStringLiteral("Menu_Tagespunkte"), QStringLiteral("Tagespunkte"),
-         QStringLiteral("tsTagespunkte")},
-        {SeasonView::TagesPktPlatz, QStringLiteral("Menu_Tagespkt_Platz"),
-         QStringLiteral("Tagespunkte Platzierung"), QStringLiteral("tsTagesPkt_Platz")},
-        {SeasonView::Punkte, QStringLiteral("Menu_Punkte"), QStringLiteral("Punkte"),
-         QStringLiteral("tsPunkte")},
-        {SeasonView::PunktePlatz, QStringLiteral("Menu_Punkte_Platz"),
-         QStringLiteral("Punkte Platzierung"), QStringLiteral("tsPunkte_Platz")},
-        {SeasonView::Durchschnitt, QStringLiteral("Menu_Durchschnitt"),
-         QStringLiteral("Durchschnitt"), QStringLiteral("tsDurchschnitt")},
-        {SeasonView::Abstand, QStringLiteral("Menu_Abstand"), QStringLiteral("Abstand"),
-         QStringLiteral("tsAbstand")},
-        {SeasonView::Ruckrunde, QStringLiteral("Menu_Ruckrunde"), QStringLiteral("Rückrunde"),
-         QStringLiteral("tsRueckrunde")},
-        {SeasonView::RuckrundePlatz, QStringLiteral("Menu_Ruckrunde_Platz"),
-         QStringLiteral("Rückrunde Platz"), QStringLiteral("tsRueckrunde_Platz")},
-    };
-    return places;
+    const std::optional<SeasonView> view = seasonViewFromName(descriptor.slug);
+    if (!view)
+        throw Error::range(QStringLiteral("keine Saisonansicht: %1").arg(descriptor.slug));
+    return *view;
 }
 
-const SeasonViewPlace &seasonViewPlace(SeasonView view)
-{
-    for (const SeasonViewPlace &place : seasonViewPlaces()) {
-        if (place.view == view)
-            return place;
-    }
-    throw Error::range(QStringLiteral("unbekannte Saisonansicht %1").arg(static_cast<int>(view)));
-}
+} // namespace
 
-SeasonViewPage::SeasonViewPage(SeasonView view, const SelectionState &selection, QWidget *parent)
-    : ViewPage(seasonViewPlace(view).page, parent), m_view(view),
-      m_grid(new GridWidget(selection, this)), m_stack(new QStackedLayout(this))
+SeasonViewPage::SeasonViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
+    : ViewPage(descriptor, host, parent), m_view(seasonViewOf(descriptor)),
+      m_grid(new GridWidget(host.selection(), this)), m_stack(new QStackedLayout(this))
 {
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_grid->setObjectName(traits().grid);
@@ -54,7 +36,9 @@ SeasonViewPage::SeasonViewPage(SeasonView view, const SelectionState &selection,
         m_stack->addWidget(m_chart);
     }
     m_stack->setCurrentWidget(m_grid);
-    connect(m_grid, &GridWidget::cellClicked, this, &SeasonViewPage::cellClicked);
+    connect(m_grid, &GridWidget::cellClicked, this, [this](int column, int row) {
+        gridClick(column, row, true, traits().clickDescending);
+    });
 }
 
 const SeasonViewTraits &SeasonViewPage::traits() const
@@ -62,29 +46,41 @@ const SeasonViewTraits &SeasonViewPage::traits() const
     return seasonViewTraits(m_view);
 }
 
-void SeasonViewPage::setContent(View content)
+void SeasonViewPage::showContent()
 {
-    m_content = std::move(content);
-    m_grid->setGrid(m_content.grids.empty() ? nullptr : &m_content.grids.front());
-    if (m_chart && !m_content.charts.empty()) {
-        m_chart->setChart(m_content.charts.front());
+    const View &shown = content();
+    m_grid->setGrid(shown.grids.empty() ? nullptr : &shown.grids.front());
+    if (m_chart && !shown.charts.empty()) {
+        m_chart->setChart(shown.charts.front());
         if (m_view == SeasonView::Abstand)
-            m_abstand = AbstandAxis::fromChart(m_content.charts.front());
+            m_abstand = AbstandAxis::fromChart(shown.charts.front());
     }
-    emit filled();
 }
 
 const Grid &SeasonViewPage::grid() const
 {
     static const Grid empty;
-    return m_content.grids.empty() ? empty : m_content.grids.front();
+    return content().grids.empty() ? empty : content().grids.front();
+}
+
+void SeasonViewPage::gridClick(int column, int row, bool fromMouse, bool descending)
+{
+    GridClick(
+        host(), grid(), [this](int key, bool down) { sortRows(key, down); }, column, row, fromMouse,
+        descending);
+}
+
+void SeasonViewPage::picked(int)
+{
+    // The menu pick sorts by name (A to Z) and finds the selected player's row again.
+    gridClick(0, 0, false, true);
 }
 
 void SeasonViewPage::sortRows(int keyColumn, bool descending)
 {
-    if (!traits().sortsRows || m_content.grids.empty())
+    if (!traits().sortsRows || mutableContent().grids.empty())
         return;
-    SortGridRows(m_content.grids.front(), keyColumn, descending);
+    SortGridRows(mutableContent().grids.front(), keyColumn, descending);
     m_grid->gridChanged();
 }
 
@@ -105,12 +101,13 @@ bool SeasonViewPage::chartShown() const
     return m_chart && m_stack->currentWidget() == m_chart;
 }
 
-void SeasonViewPage::flipAbstandRange()
+QString SeasonViewPage::flipChartRange()
 {
     if (!m_abstand || !m_chart)
-        return;
+        return {};
     const AxisRange range = m_abstand->flip();
     m_chart->setVerticalRange(range.min, range.max);
+    return AbstandButtonCaption();
 }
 
 } // namespace orbisk::app

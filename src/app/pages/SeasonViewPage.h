@@ -3,7 +3,6 @@
 #include "pages/ViewPage.h"
 #include "season/SeasonCharts.h"
 #include "season/SeasonViews.h"
-#include "widgets/SelectionState.h"
 
 #include <optional>
 
@@ -14,37 +13,25 @@ namespace orbisk::app {
 class ChartWidget;
 class GridWidget;
 
-// Where a season view lives in the window: its menu entry and its page.
-struct SeasonViewPlace {
-    SeasonView view;
-    QString menu;        // e.g. "Menu_Punkte"
-    QString menuCaption; // e.g. "Punkte"
-    QString page;        // e.g. "tsPunkte"
-};
-// The eight views in menu order.
-const std::vector<SeasonViewPlace> &seasonViewPlaces();
-const SeasonViewPlace &seasonViewPlace(SeasonView view);
-
 // The page of one season-table view: its grid and, for six of them, the chart that covers the
 // grid while chart mode is on. The content is computed in the core; the page only shows it,
 // reorders its rows with the core's SortGridRows and, for Abstand, flips the chart's range.
 class SeasonViewPage : public ViewPage {
     Q_OBJECT
 public:
-    SeasonViewPage(SeasonView view, const SelectionState &selection, QWidget *parent = nullptr);
+    SeasonViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
 
     SeasonView view() const { return m_view; }
     const SeasonViewTraits &traits() const;
-
-    // Shows a freshly built view (rows in season-table order).
-    void setContent(View content);
-    bool hasContent() const { return !m_content.grids.empty(); }
-    const View &content() const { return m_content; }
     const Grid &grid() const;
 
+    // GridClick on this page's grid, with the view's direction for mouse clicks.
+    void gridClick(int column, int row, bool fromMouse, bool descending);
     // Reorders the data rows by a column, unless this view's rows never move (Durchschnitt).
     void sortRows(int keyColumn, bool descending);
-    void selectionChanged();
+
+    void picked(int argument) override;
+    void selectionChanged() override;
 
     GridWidget *gridWidget() const { return m_grid; }
     ChartWidget *chartWidget() const { return m_chart; }
@@ -52,19 +39,15 @@ public:
     bool hasChart() const override { return m_chart != nullptr; }
     void setChartShown(bool shown) override;
     bool chartShown() const override;
-
     // bt_Abstand: the Abstand chart switches between the lead and the deficit range.
-    void flipAbstandRange();
+    QString flipChartRange() override;
     std::optional<AbstandAxis> abstandAxis() const { return m_abstand; }
 
-signals:
-    // A mouse button was released over grid cell (column, row); (-1, -1) for no cell.
-    void cellClicked(int column, int row);
-    void filled();
+protected:
+    void showContent() override;
 
 private:
     SeasonView m_view;
-    View m_content;
     GridWidget *m_grid;
     ChartWidget *m_chart = nullptr;
     QStackedLayout *m_stack;

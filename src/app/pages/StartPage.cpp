@@ -9,9 +9,10 @@
 namespace orbisk::app {
 
 StartPage::StartPage(QWidget *parent)
-    : ViewPage(QStringLiteral("tsStart"), parent), m_picture(startPicture()),
+    : QWidget(parent), m_picture(startPicture()),
       m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
 {
+    setObjectName(QStringLiteral("tsStart"));
     m_beta->setObjectName(QStringLiteral("Label3"));
     m_beta->setFont(tahomaFont(96, true));
     m_beta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -30,7 +31,7 @@ void StartPage::paintEvent(QPaintEvent *)
 
 void StartPage::resizeEvent(QResizeEvent *event)
 {
-    ViewPage::resizeEvent(event);
+    QWidget::resizeEvent(event);
     // A 1134-pixel box from top 495, centred on the page.
     m_beta->setGeometry((width() - 1134) / 2, 495, 1134, m_beta->sizeHint().height());
 }

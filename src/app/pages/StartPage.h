@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ViewPage.h"
+#include <QWidget>
 
 #include <QImage>
 
@@ -10,7 +10,7 @@ namespace orbisk::app {
 
 // tsStart: the league's picture, centred and scaled in proportion, and the hidden label
 // "BETA - Version".
-class StartPage : public ViewPage {
+class StartPage : public QWidget {
     Q_OBJECT
 public:
     explicit StartPage(QWidget *parent = nullptr);

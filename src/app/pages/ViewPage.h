@@ -1,22 +1,60 @@
 #pragma once
 
+#include "grid/Grid.h"
+#include "views/ViewRegistry.h"
+
 #include <QWidget>
 
 namespace orbisk::app {
 
-// A page of the page control "Saisons". Pages whose view has a chart can show it in place of
-// their grid (Bt_Grafik).
+class PageHost;
+
+// The page of one view in the page control "Saisons". The window fills it with the content the
+// view's builder computes and tells it when it is picked; the page shows the content and owns
+// the clicks on its grids. Pages whose view has a chart can show it in place of the grid
+// (Bt_Grafik).
 class ViewPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ViewPage(const QString &name, QWidget *parent = nullptr) : QWidget(parent)
-    {
-        setObjectName(name);
-    }
+    ViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
+
+    const ViewDescriptor &descriptor() const { return m_descriptor; }
+
+    // Shows freshly built content (rows in built order, no sort).
+    virtual void setContent(View content);
+    bool hasContent() const { return m_hasContent; }
+    const View &content() const { return m_content; }
+    // The page's own part of the builder's context (the height the view is laid out for).
+    virtual void prepareContext(ViewContext &) const {}
+
+    // After the menu pick, before the page is shown: the row order of the pick and the
+    // selection found again. `argument` is the menu entry's.
+    virtual void picked(int argument);
+    // SelectedRow or SelectedPlayerName changed: repaint the highlight.
+    virtual void selectionChanged() {}
 
     virtual bool hasChart() const { return false; }
     virtual void setChartShown(bool) {}
     virtual bool chartShown() const { return false; }
+    // bt_Abstand on a page showing its chart: the new caption of the button; empty when the
+    // page has no such switch.
+    virtual QString flipChartRange() { return {}; }
+
+signals:
+    void filled();
+
+protected:
+    PageHost &host() const { return m_host; }
+    // The content, for pages that reorder its rows.
+    View &mutableContent() { return m_content; }
+    // Hook for pages that show content: called by setContent after it is stored.
+    virtual void showContent() {}
+
+private:
+    const ViewDescriptor &m_descriptor;
+    PageHost &m_host;
+    View m_content;
+    bool m_hasContent = false;
 };
 
 } // namespace orbisk::app

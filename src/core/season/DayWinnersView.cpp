@@ -5,23 +5,88 @@
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+
 namespace orbisk {
 
 namespace {
 
-using ReadDayList = void (TDatenmodul1::*)(int, int &, TArrayOfInteger &);
+// Where the view's lists and counts come from: the stored statistics, or for a season never
+// calculated the same rules applied to the season in memory (showing a view never writes).
+struct DaySource {
+    // The day's winners (or losers) and their points; the list ends at the first 0.
+    std::function<std::pair<int, TArrayOfInteger>(bool winners, int matchday)> day;
+    // A player's count; empty when it cannot be read.
+    std::function<QString(int spielerNr, PlayerStat stat)> count;
+};
+
+DaySource storedSource(TDatenmodul1 &store)
+{
+    DaySource source;
+    source.day = [&store](bool winners, int matchday) {
+        TArrayOfInteger players(5, 0);
+        int points = 0;
+        try {
+            if (winners)
+                store.ReadDayWinners(matchday, points, players);
+            else
+                store.ReadDayLosers(matchday, points, players);
+        } catch (const Error &) {
+            players.assign(5, 0); // a failing read counts as no players
+        }
+        return std::make_pair(points, players);
+    };
+    source.count = [&store](int spielerNr, PlayerStat stat) {
+        // A failing read leaves that row's count empty and goes on.
+        try {
+            return QString::number(store.ReadPlayerStat(spielerNr, stat));
+        } catch (const Error &) {
+            return QString();
+        }
+    };
+    return source;
+}
+
+DaySource computedSource(const SeasonModel &model)
+{
+    auto wins = std::make_shared<std::map<int, int>>();
+    auto lasts = std::make_shared<std::map<int, int>>();
+    for (int d = 1; d <= model.LastMatchday; ++d) {
+        for (qint32 player : FindDayWinners(model, d)) {
+            if (player == 0)
+                break;
+            ++(*wins)[player];
+        }
+        for (qint32 player : FindDayLosers(model, d)) {
+            if (player == 0)
+                break;
+            ++(*lasts)[player];
+        }
+    }
+    DaySource source;
+    source.day = [&model](bool winners, int matchday) {
+        if (matchday > model.LastMatchday)
+            return std::make_pair(0, TArrayOfInteger(5, 0));
+        const DayList list =
+            winners ? FindDayWinners(model, matchday) : FindDayLosers(model, matchday);
+        return std::make_pair(winners ? DayMax(model, matchday) : DayMin(model, matchday),
+                              TArrayOfInteger(list.begin(), list.end()));
+    };
+    source.count = [wins, lasts](int spielerNr, PlayerStat stat) {
+        const std::map<int, int> &counts = stat == PlayerStat::Tagessieg ? *wins : *lasts;
+        const auto found = counts.find(spielerNr);
+        return QString::number(found == counts.end() ? 0 : found->second);
+    };
+    return source;
+}
 
 // One row per listed player; the match day's label stands in the first row of the day only.
-void fillDayGrid(Grid &grid, TDatenmodul1 &store, ReadDayList read, int matchday,
+void fillDayGrid(Grid &grid, const DaySource &source, bool winners, int matchday,
                  const PlayerNames &names)
 {
-    TArrayOfInteger players(5, 0);
-    int points = 0;
-    try {
-        (store.*read)(matchday, points, players);
-    } catch (const Error &) {
-        return; // a failing read counts as no players
-    }
+    const auto [points, players] = source.day(winners, matchday);
     bool first = true;
     for (qint32 player : players) {
         if (player == 0)
@@ -43,16 +108,16 @@ View BuildDayWinnersView(TDatenmodul1 &store, const SeasonModel &model, const Pl
     view.title = QStringLiteral("Tagessieger / Tagesletzter");
 
     store.setCurrentSeasonTable(model.season);
-    if (!store.TableExists(schema::dayWinnersTable(model.season)) ||
-        !store.TableExists(schema::dayLosersTable(model.season)) ||
-        !store.TableExists(schema::playerStatsTable(model.season)))
-        CalcDayWinners(store, model);
+    const bool calculated = store.TableExists(schema::dayWinnersTable(model.season)) &&
+                            store.TableExists(schema::dayLosersTable(model.season)) &&
+                            store.TableExists(schema::playerStatsTable(model.season));
+    const DaySource source = calculated ? storedSource(store) : computedSource(model);
 
     Grid winners = MakeNamedRowsGrid("Grid_Tagessieger", {70, 125, 30}, 0, 1);
     Grid losers = MakeNamedRowsGrid("Grid_Tagesletzter", {70, 125, 30}, 0, 1);
     for (int day = 1; day <= kMatchdays; ++day) {
-        fillDayGrid(winners, store, &TDatenmodul1::ReadDayWinners, day, names);
-        fillDayGrid(losers, store, &TDatenmodul1::ReadDayLosers, day, names);
+        fillDayGrid(winners, source, true, day, names);
+        fillDayGrid(losers, source, false, day, names);
         if (progress)
             progress->advance(2);
     }
@@ -69,16 +134,8 @@ View BuildDayWinnersView(TDatenmodul1 &store, const SeasonModel &model, const Pl
     for (int row = 0; row < model.SeasonRows; ++row) {
         const int nr = model.playerNumber(row);
         const QString name = PlayerNameOf(names, nr);
-        // A failing read leaves that row's count empty and goes on.
-        const auto count = [&](PlayerStat stat) {
-            try {
-                return QString::number(store.ReadPlayerStat(nr, stat));
-            } catch (const Error &) {
-                return QString();
-            }
-        };
-        AppendNamedRow(wins, {name, count(PlayerStat::Tagessieg)});
-        AppendNamedRow(lasts, {name, count(PlayerStat::Tagesletzter)});
+        AppendNamedRow(wins, {name, source.count(nr, PlayerStat::Tagessieg)});
+        AppendNamedRow(lasts, {name, source.count(nr, PlayerStat::Tagesletzter)});
         if (progress)
             progress->advance();
     }

@@ -12,8 +12,9 @@ class TDatenmodul1;
 // Grid_Tagessieger and Grid_Tagesletzter (one row per winner or loser of a match day, the day's
 // label in its first row) and Grid_Tagessieger_Anzahl / Grid_Tagesletzter_Anzahl (every season
 // row's count of day wins and last places, in season-row order).
-// A season never calculated has no statistic tables: then the day-winners step of the
-// calculation runs first and stores them. Advances `progress` by 68 + one per season row.
+// A season never calculated has no statistic tables: then the lists and counts come from the
+// calculation's rules applied to the season in memory, and nothing is written.
+// Advances `progress` by 68 + one per season row.
 View BuildDayWinnersView(TDatenmodul1 &store, const SeasonModel &model, const PlayerNames &names,
                          Progress *progress = nullptr);
 

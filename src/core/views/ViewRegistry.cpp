@@ -1,0 +1,231 @@
+#include "views/ViewRegistry.h"
+
+#include "Error.h"
+#include "season/DayWinnersView.h"
+#include "season/SeasonModel.h"
+#include "season/SeasonRecordsView.h"
+#include "season/SeasonViews.h"
+
+#include <QStringList>
+
+namespace orbisk {
+
+namespace {
+
+const SeasonModel &seasonOf(const ViewContext &context)
+{
+    if (!context.season)
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+    return *context.season;
+}
+
+ViewMenuEntry entry(const char *name, const char *caption, const char *shortcut = "",
+                    bool separatorBefore = false)
+{
+    return {QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(shortcut), 0,
+            separatorBefore};
+}
+
+// The eight season-table views: their names, captions and grids come from SeasonViews.
+ViewDescriptor seasonTableView(SeasonView view, const char *menuEntry, const char *caption,
+                               const char *page, int shortcut)
+{
+    const SeasonViewTraits &traits = seasonViewTraits(view);
+    ViewDescriptor d;
+    d.slug = seasonViewName(view);
+    d.menu = QStringLiteral("Statistik1");
+    d.entries = {entry(menuEntry, caption)};
+    d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
+    d.checkable = true;
+    d.page = QString::fromLatin1(page);
+    d.title = traits.title;
+    d.scope = ViewScope::Season;
+    d.layout = ViewLayout::SeasonGrid;
+    d.buttons = SaisonLabel;
+    if (!traits.chart.isEmpty())
+        d.buttons |= GrafikButton;
+    if (view == SeasonView::Abstand)
+        d.buttons |= AbstandButton;
+    if (view == SeasonView::Ruckrunde || view == SeasonView::RuckrundePlatz)
+        d.firstMatchday = 18;
+    d.build = [view](const ViewContext &context) {
+        return BuildSeasonView(view, seasonOf(context), context.names, context.locale);
+    };
+    d.pickOrder = [view](View &content) { SortForMenuPick(view, content); };
+    return d;
+}
+
+// A view whose content comes later in the program's growth: its menu entry and page exist.
+ViewDescriptor pageView(const char *slug, const char *menu, std::vector<ViewMenuEntry> entries,
+                        const char *page, const char *title, ViewScope scope, ViewLayout layout,
+                        unsigned buttons)
+{
+    ViewDescriptor d;
+    d.slug = QString::fromLatin1(slug);
+    d.menu = QString::fromLatin1(menu);
+    d.entries = std::move(entries);
+    d.checkable = d.menu.startsWith(QLatin1String("Statistik"));
+    d.page = QString::fromLatin1(page);
+    d.title = QString::fromUtf8(title);
+    d.scope = scope;
+    d.layout = layout;
+    d.buttons = buttons;
+    return d;
+}
+
+std::vector<ViewDescriptor> makeRegistry()
+{
+    std::vector<ViewDescriptor> views;
+
+    // The first "Statistik" menu: the selected season.
+    views.push_back(seasonTableView(SeasonView::Tagespunkte, "Menu_Tagespunkte", "Tagespunkte",
+                                    "tsTagespunkte", 1));
+    views.push_back(seasonTableView(SeasonView::TagesPktPlatz, "Menu_Tagespkt_Platz",
+                                    "Tagespunkte Platzierung", "tsTagesPkt_Platz", 2));
+    views.push_back(seasonTableView(SeasonView::Punkte, "Menu_Punkte", "Punkte", "tsPunkte", 3));
+    views.push_back(seasonTableView(SeasonView::PunktePlatz, "Menu_Punkte_Platz",
+                                    "Punkte Platzierung", "tsPunkte_Platz", 4));
+    views.push_back(seasonTableView(SeasonView::Durchschnitt, "Menu_Durchschnitt", "Durchschnitt",
+                                    "tsDurchschnitt", 5));
+    views.push_back(
+        seasonTableView(SeasonView::Abstand, "Menu_Abstand", "Abstand", "tsAbstand", 6));
+    views.push_back(
+        seasonTableView(SeasonView::Ruckrunde, "Menu_Ruckrunde", "Rückrunde", "tsRueckrunde", 7));
+    views.push_back(seasonTableView(SeasonView::RuckrundePlatz, "Menu_Ruckrunde_Platz",
+                                    "Rückrunde Platz", "tsRueckrunde_Platz", 8));
+    {
+        ViewDescriptor d = pageView("tagessieger", "Statistik1",
+                                    {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")},
+                                    "tsTages_SL", "Tagessieger / Tagesletzter", ViewScope::Season,
+                                    ViewLayout::DayWinners, SaisonLabel);
+        d.build = [](const ViewContext &context) {
+            return BuildDayWinnersView(context.store, seasonOf(context), context.names,
+                                       context.progress);
+        };
+        d.progressSteps = [](const ViewContext &context) {
+            return context.season ? context.season->SeasonRows + 68 : 0;
+        };
+        views.push_back(std::move(d));
+    }
+    {
+        ViewDescriptor d =
+            pageView("zahlenwerte", "Statistik1",
+                     {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")}, "tsZahlenwerte",
+                     "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
+        d.build = [](const ViewContext &context) {
+            return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
+        };
+        d.progressSteps = [](const ViewContext &context) {
+            return context.season ? 68 * context.season->SeasonRows : 0;
+        };
+        views.push_back(std::move(d));
+    }
+
+    // The second "Statistik" menu: every season.
+    const auto allTime = [&](const char *slug, const char *name, const char *caption,
+                             const char *page, const char *title, ViewLayout layout,
+                             bool separatorBefore = false, unsigned extra = NoButtons) {
+        views.push_back(pageView(slug, "Statistik2", {entry(name, caption, "", separatorBefore)},
+                                 page, title, ViewScope::AllTime, layout, DruckenButton | extra));
+    };
+    allTime("gesamtpunkte", "Menu_Gesamtpunkte", "Gesamtpunkte", "tsStatistikGesamtpunkte",
+            "Gesamtpunkte", ViewLayout::AllTimeGrid, false, GrafikButton);
+    allTime("gesamtabstand", "Menu_Gesamtabstand", "Abstand", "tsStAbstand", "Abstand",
+            ViewLayout::GapGrids);
+    allTime("tagessiege", "Menu_Tagessiege", "Tagessiege", "tsStatistikTagessiege", "Tagessiege",
+            ViewLayout::AllTimeGrid, true);
+    allTime("tagesletzte", "Menu_Tagesletzte", "Tagesletzte", "tsStatistikTagesletzte",
+            "Tagesletzte", ViewLayout::AllTimeGrid);
+    allTime("tabellenfuehrer", "Menu_Fuehrender", "Tabellenführer", "tsStatistikFuehrender",
+            "Orbisk Tabellenführer", ViewLayout::AllTimeGrid);
+    allTime("tabellenletzter", "Menu_Letzter", "Tabellenletzter", "tsStatistikLetzter",
+            "Orbisk Tabellenletzter", ViewLayout::AllTimeGrid);
+    allTime("zahlemann", "Menu_Zahlemann", "Zahlemann", "tsStatistikZahlemann", "Orbisk Zahlemann",
+            ViewLayout::AllTimeGrid);
+    allTime("bestwerte", "Menu_PersBestwerte", "Zahlenwerte", "tsStatistikPersBestwerte",
+            "Zahlenwerte", ViewLayout::BestValues, true);
+    allTime("schnapszahlen", "Menu_Schnapszahl", "Schnapszahlen", "tsSchnapszahl", "Schnapsnasen",
+            ViewLayout::AllTimeGrid);
+    allTime("endstaende", "Menu_Endstaende", "Endstände", "tsStatistikEndstaende", "Endstände",
+            ViewLayout::Standings);
+
+    // One player's page, reached through the Spieler menu's entries.
+    views.push_back(pageView("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
+                             ViewLayout::PlayerPage, NoButtons));
+
+    // The honours and the rulebook.
+    views.push_back(pageView("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")},
+                             "tsSieger", "Sieger", ViewScope::FixedPage, ViewLayout::Gallery,
+                             NoButtons));
+    views.push_back(pageView("weltherrschaft", "Sieger2",
+                             {entry("Weltherrschaft1", "&Weltherrschaft")}, "tsWeltherrschaft",
+                             "Weltherrschaft", ViewScope::FixedPage, ViewLayout::Weltherrschaft,
+                             NoButtons));
+    views.push_back(pageView("pokal", "Pokal1", {entry("Pokal2", "&Pokal")}, "tsPokal", "",
+                             ViewScope::FixedPage, ViewLayout::Trophy, NoButtons));
+    {
+        std::vector<ViewMenuEntry> paragraphs;
+        const char *names[] = {"MSTGB1", "MSTGB2", "MSTGB3",   "MSTGB4",  "MSTGB5",
+                               "MSTGB6", "MSTGB7", "N8MSTGB1", "N8MSTGB2"};
+        for (int i = 0; i < 9; ++i) {
+            ViewMenuEntry e = entry(names[i], "");
+            e.caption = QStringLiteral("§ %1 MSTGB").arg(i + 1);
+            e.argument = i + 1;
+            paragraphs.push_back(e);
+        }
+        views.push_back(pageView("mstgb", "MSTGB", std::move(paragraphs), "tsMSTGB",
+                                 "Der Bibeltext der Orbisk", ViewScope::FixedPage,
+                                 ViewLayout::Rulebook, NoButtons));
+    }
+    return views;
+}
+
+} // namespace
+
+View ViewDescriptor::buildContent(const ViewContext &context) const
+{
+    if (!build)
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Die Ansicht %1 gibt es noch nicht.").arg(slug));
+    View content = build(context);
+    content.view = slug;
+    content.title = title;
+    return content;
+}
+
+View ViewDescriptor::buildForPick(const ViewContext &context) const
+{
+    View content = buildContent(context);
+    if (pickOrder)
+        pickOrder(content);
+    return content;
+}
+
+const std::vector<ViewDescriptor> &ViewRegistry()
+{
+    static const std::vector<ViewDescriptor> views = makeRegistry();
+    return views;
+}
+
+const ViewDescriptor *FindView(const QString &slug)
+{
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        if (view.slug == slug)
+            return &view;
+    }
+    return nullptr;
+}
+
+QString ViewSlugs()
+{
+    QStringList slugs;
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        if (view.build)
+            slugs << view.slug;
+    }
+    slugs.sort();
+    return slugs.join(QStringLiteral(", "));
+}
+
+} // namespace orbisk

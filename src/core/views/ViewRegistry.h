@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Progress.h"
+#include "grid/Grid.h"
+#include "grid/NamedRows.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace orbisk {
+
+class TDatenmodul1;
+struct SeasonModel;
+
+// What a view is about, and so what it needs to be built.
+enum class ViewScope {
+    Season,    // one season: needs its loaded model
+    AllTime,   // every season
+    Player,    // one player
+    FixedPage, // a page of the league's honours or rules
+};
+
+// How the desktop program lays a view out: one page class per kind.
+enum class ViewLayout {
+    SeasonGrid,    // one season grid, perhaps covered by its chart
+    DayWinners,    // the season's day winners and losers with their counts
+    SeasonRecords, // the season's best and worst scores
+    AllTimeGrid,   // one all-time grid, perhaps covered by its chart
+    BestValues,    // the four grids of the all-time best and worst scores
+    Standings,     // every season total ranked, the selected player's list beside it
+    GapGrids,      // the all-time ranking split into grids side by side
+    PlayerPage,
+    Gallery,
+    Weltherrschaft,
+    Trophy,
+    Rulebook,
+};
+
+// The bottom bar's buttons a view shows after its pick; the rest are hidden.
+enum ViewButton : unsigned {
+    NoButtons = 0,
+    GrafikButton = 1u << 0,  // Bt_Grafik: the view has a chart
+    AbstandButton = 1u << 1, // bt_Abstand, while the chart is shown
+    DruckenButton = 1u << 2, // bt_Drucken: the view prints
+    SaisonLabel = 1u << 3,   // lbSaison: the view belongs to the selected season
+};
+
+// One menu entry that leads to a view. `argument` tells the page which part to show (the
+// rulebook's paragraph); 0 when the view has one entry.
+struct ViewMenuEntry {
+    QString name;     // the action's object name, e.g. "Menu_Punkte"
+    QString caption;  // e.g. "Punkte"; "&" marks the accelerator
+    QString shortcut; // e.g. "Ctrl+3"; empty for none
+    int argument = 0;
+    bool separatorBefore = false;
+};
+
+// What a builder gets.
+struct ViewContext {
+    TDatenmodul1 &store;
+    const PlayerNames &names;
+    const SeasonModel *season = nullptr; // season views: loaded, extremes computed
+    int player = 0;   // SpielerNr: the player page's player, or the selected player (0: none)
+    int argument = 0; // the menu entry's argument
+    QLocale locale = QLocale();
+    Progress *progress = nullptr;
+    // The height in pixels the view is laid out for (the gap grids' rows); 0 for the height of
+    // a printed or written view.
+    int pageHeight = 0;
+};
+
+using ViewBuilder = std::function<View(const ViewContext &)>;
+
+// One view of the program: everything the desktop program, `show`, `print` and the web site
+// need to know about it besides its content, and the builder of that content.
+struct ViewDescriptor {
+    QString slug; // the command-line name, e.g. "punkte"
+    QString menu; // the object name of the menu holding its entries, e.g. "Statistik1"
+    std::vector<ViewMenuEntry> entries;
+    bool checkable = false; // its entry carries the tick of the Statistik menus
+    QString page;           // the page's object name, e.g. "tsPunkte"
+    QString title;          // the caption of lbinfo after the pick; empty clears it
+    ViewScope scope = ViewScope::Season;
+    ViewLayout layout = ViewLayout::SeasonGrid;
+    unsigned buttons = NoButtons;
+    // A season view's entries are enabled once the season reaches this match day.
+    int firstMatchday = 0;
+    // The content freshly built: rows in their built order, no player selected. `view` and
+    // `title` are filled in from the descriptor.
+    ViewBuilder build;
+    // The row order right after the menu pick (the desktop program's sort by name); null for
+    // views whose rows stay as built.
+    std::function<void(View &)> pickOrder;
+    // The progress steps the builder reports for a context; null for a quick build.
+    std::function<int(const ViewContext &)> progressSteps;
+
+    bool hasButton(ViewButton button) const { return (buttons & button) != 0; }
+    // The content as the desktop program shows it right after the pick (no player selected):
+    // built, named and ordered.
+    View buildForPick(const ViewContext &context) const;
+    // Built and named, in built order (a season change refills a view so).
+    View buildContent(const ViewContext &context) const;
+};
+
+// Every view, in the order of the menus.
+const std::vector<ViewDescriptor> &ViewRegistry();
+// The view of a slug; null for none.
+const ViewDescriptor *FindView(const QString &slug);
+// The slugs, comma-separated, for messages.
+QString ViewSlugs();
+
+} // namespace orbisk
