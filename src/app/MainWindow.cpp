@@ -215,16 +215,7 @@ void MainWindow::firstShowSetup()
     guarded([this] {
         openStore();
 
-        QStringList players;
-        m_store->ListPlayersByName(players);
-        m_playerMenu->build(players);
-        if (players.size() > kMaxPlayers)
-            throw Error::range(QStringLiteral("%1 Spieler, höchstens %2 sind möglich")
-                                   .arg(players.size())
-                                   .arg(kMaxPlayers));
-        m_playerCount = static_cast<int>(players.size());
-
-        m_playerSlotCount = m_store->HighestPlayerNumber() + 1;
+        buildPlayerMenu();
 
         QStringList tables;
         m_store->ListTables(tables);
@@ -243,6 +234,21 @@ void MainWindow::firstShowSetup()
         seasonCaptions(m_model->year);
         m_progress->finish();
     });
+}
+
+void MainWindow::buildPlayerMenu()
+{
+    QStringList players;
+    m_store->ListPlayersByName(players);
+    m_playerMenu->clear();
+    m_playerMenu->build(players);
+    if (players.size() > kMaxPlayers)
+        throw Error::range(QStringLiteral("%1 Spieler, höchstens %2 sind möglich")
+                               .arg(players.size())
+                               .arg(kMaxPlayers));
+    m_playerCount = static_cast<int>(players.size());
+    m_playerSlotCount = m_store->HighestPlayerNumber() + 1;
+    m_playerMenu->tick(m_selection.selectedPlayerName);
 }
 
 void MainWindow::openStore()

@@ -125,6 +125,10 @@ private:
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
     void berechnung1Click();
+    // After an import or a calculation of `year`: the menus list what the database holds now,
+    // the selected season is loaded again when it changed, and the view shown follows.
+    void dataChanged(int year);
+    void buildPlayerMenu();
 
     StartOptions m_options;
     MessageHandler m_messages;
@@ -138,6 +142,13 @@ private:
         int dataVersion = 0;
     };
     std::map<QString, Filled> m_filled;
+    // The last pick, so that the view shown can follow a change of the data.
+    struct Pick {
+        const ViewDescriptor *view = nullptr;
+        int argument = 0;
+        int player = 0;
+    };
+    Pick m_lastPick;
     // Counts the imports and calculations of this run: views filled before one are stale.
     int m_dataVersion = 0;
     int m_playerCount = 0;

@@ -6,10 +6,15 @@
 #include "calc/Calculation.h"
 #include "import/ImportSettings.h"
 #include "import/SeasonImport.h"
+#include "menus/PlayerMenu.h"
+#include "menus/SeasonMenu.h"
+#include "pages/ViewPage.h"
 #include "store/SeasonYear.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 namespace orbisk::app {
 
@@ -24,16 +29,42 @@ void MainWindow::btImportClick()
         const QString workbook = findSeasonWorkbook(m_options.leagueDir, year);
         const SeasonImportResult result = importSeason(*m_store, typed, workbook, *m_progress);
         m_progress->finish();
+        dataChanged(year);
         report(MessageKind::Information,
                QStringLiteral("Saison %1 importiert aus %2:\n"
-                              "%3 Spielerzeilen, %4 neue Spieler, letzter Spieltag %5.\n\n"
-                              "Neue Saisons und Spieler erscheinen in den Menüs nach dem "
-                              "nächsten Start des Programms.")
-                   .arg(seasonCaption(year), QDir::toNativeSeparators(workbook))
-                   .arg(result.rows)
-                   .arg(result.newPlayers)
-                   .arg(result.lastMatchday));
+                              "%3 Spielerzeilen, %4 neue Spieler, letzter Spieltag %5.")
+                   .arg(seasonCaption(year), QDir::toNativeSeparators(workbook),
+                        QString::number(result.rows), QString::number(result.newPlayers),
+                        QString::number(result.lastMatchday)));
     });
+}
+
+void MainWindow::dataChanged(int year)
+{
+    // Views filled before this change are filled again when next shown.
+    ++m_dataVersion;
+    m_names = m_store->PlayerDisplayNames();
+    buildPlayerMenu();
+
+    QStringList tables;
+    m_store->ListTables(tables);
+    m_seasonMenu->clear();
+    m_seasonMenu->build(tables);
+    // The tick stays on the selected season; a first season becomes the selected one.
+    const int selected = m_model ? m_model->year : year;
+    m_seasonMenu->uncheckAll();
+    if (QAction *entry = m_seasonMenu->entryOf(selected))
+        entry->setChecked(true);
+    if (!m_model || m_model->year == year) {
+        m_progress->show(2, 100);
+        loadSeason(year);
+        seasonCaptions(year);
+        m_progress->finish();
+    }
+
+    // The view shown follows; a season view of another season needs nothing.
+    if (m_lastPick.view && m_pages->currentWidget() == m_viewPages.at(m_lastPick.view->slug))
+        pickView(*m_lastPick.view, m_lastPick.argument, m_lastPick.player);
 }
 
 void MainWindow::berechnung1Click()
@@ -42,13 +73,17 @@ void MainWindow::berechnung1Click()
         if (!m_store || !m_model)
             throw Error(Error::Kind::Database,
                         QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+        // What the database holds now, whatever was imported since the season was loaded.
+        const int year = m_model->year;
+        m_progress->show(2, 100);
+        loadSeason(year);
         const CalculationResult result = RunCalculation(*m_store, *m_model, m_progress.get());
         m_progress->finish();
+        dataChanged(result.year);
         report(MessageKind::Information,
                QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-                   .arg(seasonCaption(result.year))
-                   .arg(result.rows)
-                   .arg(result.lastMatchday));
+                   .arg(seasonCaption(result.year), QString::number(result.rows),
+                        QString::number(result.lastMatchday)));
     });
 }
 

@@ -134,6 +134,7 @@ void MainWindow::pickView(const ViewDescriptor &view, int argument, int player)
                 view.hasButton(DruckenButton), view.hasButton(SaisonLabel));
     m_pages->setCurrentWidget(page);
     page->setChartShown(m_selection.chartMode);
+    m_lastPick = {&view, argument, player};
 }
 
 QString MainWindow::filledSeason(const QString &menuEntry) const

@@ -91,11 +91,48 @@ TEST_F(ImportTest, CalculatesTheSelectedSeason)
     EXPECT_TRUE(infos[0].contains(QStringLiteral("2003/04"))) << infos[0].toStdString();
     EXPECT_TRUE(league.store().TableExists(QStringLiteral("2003Siege_Letzter")));
     EXPECT_FALSE(visible("Warten_ProgressBar"));
-    // The stored date shows from the next loading of the season.
-    EXPECT_EQ(action("Berechnung1")->text(), QStringLiteral("Berechnung ()"));
-    pickSeason(2003);
+    // The stored date shows at once.
     EXPECT_TRUE(action("Berechnung1")
                     ->text()
                     .contains(QRegularExpression(QStringLiteral("^Berechnung \\(\\d.*\\)$"))))
         << action("Berechnung1")->text().toStdString();
+}
+
+TEST_F(ImportTest, TheWindowFollowsAnImportAndCalculatesWhatWasImported)
+{
+    // 2004 holds 17 match days; its workbook has 20 and a new player; 2005 is new.
+    QByteArray season2004 = "Name";
+    for (int d = 1; d <= 20; ++d)
+        season2004 += "," + QByteArray::number(d);
+    for (const char *name : {"Anna Berg", "Uwe Lange", "Jürgen Groß", "Neu Ling"}) {
+        season2004 += "\n" + QByteArray(name);
+        for (int d = 1; d <= 20; ++d)
+            season2004 += "," + QByteArray::number((d * 7 + qstrlen(name)) % 60);
+    }
+    writeFile(QStringLiteral("import/kicker2004.csv"), season2004 + "\n");
+    writeFile(QStringLiteral("import/kicker2005.csv"), "Name,1\nAnna Berg,10\n");
+    pick("Berechnung1"); // 2003, so that 2004 can be calculated
+    pickSeason(2004);
+    pick("Menu_Punkte");
+    ASSERT_EQ(window->seasonModel()->LastMatchday, 17);
+
+    importYear(QStringLiteral("2004"));
+    importYear(QStringLiteral("2005"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    for (const QString &info : infos)
+        EXPECT_FALSE(info.contains(QStringLiteral("Start"))) << info.toStdString();
+    // The menus list the new season and the new player; 2004 stays selected.
+    EXPECT_NE(window->seasonMenu()->entryOf(2005), nullptr);
+    EXPECT_TRUE(window->seasonMenu()->entryOf(2004)->isChecked());
+    EXPECT_NE(window->playerMenu()->find(QStringLiteral("Neu Ling")), nullptr);
+    // The shown view shows what was imported.
+    EXPECT_EQ(shownPage(), QStringLiteral("tsPunkte"));
+    EXPECT_EQ(window->seasonModel()->LastMatchday, 20);
+    EXPECT_EQ(rowOf(SeasonView::Punkte, QStringLiteral("Neu Ling")), 3); // by name
+
+    infos.clear();
+    pick("Berechnung1");
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("bis Spieltag 20"))) << infos[0].toStdString();
 }

@@ -38,6 +38,11 @@ QString PlayerMenu::nameOf(const QAction *entry)
     return entry->data().toString();
 }
 
+void PlayerMenu::clear()
+{
+    m_menu->clear();
+}
+
 void PlayerMenu::uncheckAll()
 {
     for (QAction *entry : entries())

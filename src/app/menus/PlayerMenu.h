@@ -18,6 +18,8 @@ public:
 
     // BuildPlayerMenu: one entry per name, in order.
     void build(const QStringList &names);
+    // Removes every entry, before the menu is built again from changed data.
+    void clear();
     // UncheckPlayerMenu.
     void uncheckAll();
     // The entry of a displayed name, or null. Two names with the same key are told apart by

@@ -40,6 +40,11 @@ QAction *SeasonMenu::entryOf(int year) const
     return nullptr;
 }
 
+void SeasonMenu::clear()
+{
+    m_menu->clear();
+}
+
 void SeasonMenu::uncheckAll()
 {
     for (QAction *entry : entries())

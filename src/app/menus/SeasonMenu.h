@@ -17,6 +17,8 @@ public:
     // From the table list in catalogue order: names that are not season years are skipped; the
     // entry made from the very first name is ticked.
     void build(const QStringList &tables);
+    // Removes every entry, before the menu is built again from changed data.
+    void clear();
     // UncheckSeasonMenu.
     void uncheckAll();
     QList<QAction *> entries() const;
