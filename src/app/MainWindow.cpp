@@ -115,10 +115,19 @@ void MainWindow::buildFrame()
                               QRect(91, 8, 75, 25));
     m_btGrafik = frameButton(QStringLiteral("Bt_Grafik"), QStringLiteral("Grafik"), buttons,
                              QRect(174, 8, 75, 25));
-    m_btGrafik->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     m_btGrafik->setToolTip(QStringLiteral("Grafik oder Zahlen zeigen (Strg+G)"));
-    m_btAbstand->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     m_btAbstand->setToolTip(QStringLiteral("Vorsprung oder Rückstand zeigen (Strg+R)"));
+    // The shortcuts live on actions of the window: a button's shortcut goes with its caption.
+    for (auto [button, keys] :
+         {std::pair{m_btGrafik, "Ctrl+G"}, std::pair{m_btAbstand, "Ctrl+R"}}) {
+        auto *shortcut = new QAction(this);
+        shortcut->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        addAction(shortcut);
+        connect(shortcut, &QAction::triggered, button, [button] {
+            if (button->isVisible())
+                button->click();
+        });
+    }
     for (QPushButton *button : {m_btDrucken, m_btAbstand, m_btGrafik})
         button->hide();
     bottom->setRightPanel(buttons, 260);

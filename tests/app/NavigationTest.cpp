@@ -343,3 +343,39 @@ TEST_F(NavigationTest, SpielerMenuFindsNamesWhateverTheirSpelling)
     EXPECT_EQ(window->playerMenu()->find(QStringLiteral("jürgen groß")),
               window->playerMenu()->find(kJuergen));
 }
+
+TEST_F(NavigationTest, ShortcutsKeepWorkingAfterTheCaptionsChange)
+{
+    pick("Menu_Abstand");
+    for (const bool chart : {true, false, true}) {
+        QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(page(SeasonView::Abstand)->chartShown(), chart);
+        EXPECT_EQ(text("Bt_Grafik"), chart ? QStringLiteral("Zahlen") : QStringLiteral("Grafik"));
+    }
+    QValueAxis *axis = page(SeasonView::Abstand)->chartWidget()->verticalAxis();
+    const double leadMax = axis->max();
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(axis->max(), 0);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(axis->max(), leadMax);
+
+    // On a view without a chart the shortcut does nothing.
+    pick("Menu_Tagespunkte");
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(window->chartMode());
+    EXPECT_EQ(shownPage(), QStringLiteral("tsTagespunkte"));
+}
+
+TEST_F(NavigationTest, NoCellIsDrawnFocusedOrSelected)
+{
+    pick("Menu_Punkte");
+    app::GridWidget *grid = page(SeasonView::Punkte)->gridWidget();
+    grid->setFocus();
+    QApplication::processEvents();
+    const QImage before = grid->viewport()->grab().toImage();
+    clickCell(SeasonView::Punkte, 7, 3);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->viewport()->grab().toImage(), before);
+}

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,26 @@ constexpr int kDesignFontPixels = 13;
 constexpr int kDesignHeaderHeight = 24; // a string grid's default row height
 constexpr int kTextPadding = 6;
 
+// Cells are never drawn as focused or current: rows are marked by the program's own selection.
+class NoFocusDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
 
 GridWidget::GridWidget(const SelectionState &selection, QWidget *parent)
     : QTableView(parent), m_model(new GridModel(selection, this))
 {
     setModel(m_model);
+    setItemDelegate(new NoFocusDelegate(this));
     // Rows are selected by the program (SelectedRow), never by Qt's selection.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
