@@ -31,6 +31,8 @@ namespace orbisk::app {
 namespace {
 
 constexpr int kMaxPlayers = 127;
+// How long a window manager may take to frame a new window.
+constexpr int kFrameSettleMs = 400;
 
 QPushButton *frameButton(const QString &name, const QString &caption, QWidget *parent,
                          const QRect &geometry)
@@ -194,10 +196,14 @@ void MainWindow::fitToScreen()
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Started maximised; where nothing maximises it (no window manager), or the frame came out
+    // larger than the screen's free area, the window with its frame is made to fit that area.
     const QRect available = screen->availableGeometry();
-    // The window with its frame takes the screen's free area, never more.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(available.size() - frame);
+    const QRect frame = frameGeometry();
+    if (available.contains(frame))
+        return;
+    const QSize margins = frame.size() - geometry().size();
+    resize(available.size() - margins);
     move(available.topLeft());
 }
 
@@ -208,6 +214,8 @@ void MainWindow::firstShowSetup()
     m_setupStarted = true;
 
     fitToScreen();
+    // A window manager decorates the window after it is shown; look again once it has.
+    QTimer::singleShot(kFrameSettleMs, this, [this] { fitToScreen(); });
     m_pages->setCurrentWidget(m_startPage);
 
     for (const auto &[slug, page] : m_viewPages)

@@ -24,6 +24,6 @@ int main(int argc, char **argv)
         window.raise();
         window.activateWindow();
     });
-    window.show();
+    window.showMaximized();
     return app.exec();
 }
