@@ -62,10 +62,16 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     setFont(sansFont(11));
     resize(1110, 834);
     m_messages = [this](MessageKind kind, const QString &text) {
-        if (kind == MessageKind::Error)
-            QMessageBox::critical(this, windowTitle(), text);
-        else
-            QMessageBox::information(this, windowTitle(), text);
+        // An error's first line says what is wrong; what follows (a driver's report, the
+        // statement) waits behind "Details".
+        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical
+                                                   : QMessageBox::Information,
+                        windowTitle(), text, QMessageBox::Ok, this);
+        if (kind == MessageKind::Error && text.contains(QLatin1Char('\n'))) {
+            box.setText(text.section(QLatin1Char('\n'), 0, 0));
+            box.setDetailedText(text.section(QLatin1Char('\n'), 1).trimmed());
+        }
+        box.exec();
     };
     buildFrame();
     buildPages();
@@ -272,7 +278,21 @@ void MainWindow::openStore()
 {
     if (m_store)
         return;
-    m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist);
+    try {
+        m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist);
+    } catch (const Error &e) {
+        if (e.kind() != Error::Kind::File)
+            throw;
+        // No league here: say how to get one.
+        throw Error(Error::Kind::File,
+                    e.message() +
+                        QStringLiteral(" So kommt eine Liga her: das Programm mit „orbisk "
+                                       "--league ORDNER“ auf dem Ordner einer Liga starten, mit "
+                                       "„orbisk-cli demo“ eine Demo-Liga anlegen oder mit "
+                                       "„orbisk-cli init“ eine leere Liga anlegen und eine Saison "
+                                       "importieren."),
+                    e.detail());
+    }
 }
 
 QString MainWindow::currentSeason() const
@@ -364,7 +384,8 @@ void MainWindow::guarded(const std::function<void()> &work)
         return;
     } catch (const Error &e) {
         m_progress->finish();
-        report(MessageKind::Error, e.message());
+        report(MessageKind::Error,
+               e.detail().isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + e.detail());
     } catch (const std::exception &e) {
         m_progress->finish();
         report(MessageKind::Error, QString::fromLocal8Bit(e.what()));

@@ -22,7 +22,7 @@ void MainWindow::btImportClick()
 {
     guarded([this] {
         if (!m_store)
-            throw Error(Error::Kind::Database, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+            throw Error(Error::Kind::Database, QStringLiteral("Es ist keine Liga geöffnet."));
         // The year is checked by the core before it names a table or a file.
         const QString typed = m_edSaisonImport->text();
         const int year = parseSeasonYear(typed);
@@ -70,7 +70,9 @@ void MainWindow::dataChanged(int year)
 void MainWindow::berechnung1Click()
 {
     guarded([this] {
-        if (!m_store || !m_model)
+        if (!m_store)
+            throw Error(Error::Kind::Database, QStringLiteral("Es ist keine Liga geöffnet."));
+        if (!m_model)
             throw Error(Error::Kind::Database,
                         QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
         // What the database holds now, whatever was imported since the season was loaded.

@@ -76,11 +76,13 @@ void MainWindow::seasonSelect(QAction *entry, int year)
 
 ViewContext MainWindow::viewContext(const ViewPage &page, int argument, int player)
 {
+    if (!m_store)
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Es ist keine Liga geöffnet; die Ansichten haben nichts zu "
+                                   "zeigen."));
     if (page.descriptor().scope == ViewScope::Season && !m_model)
         throw Error(Error::Kind::Database,
                     QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
-    if (!m_store)
-        throw Error(Error::Kind::Database, QStringLiteral("Die Datenbank ist nicht geöffnet."));
     ViewContext context{*m_store, m_names};
     context.season = m_model ? &*m_model : nullptr;
     context.player = player;

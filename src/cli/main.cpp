@@ -80,8 +80,10 @@ int main(int argc, char **argv)
         return status;
     } catch (const Error &e) {
         context.out.flush();
-        context.err << "orbisk-cli: "
-                    << QString(e.message()).replace(QLatin1Char('\n'), QStringLiteral(" — "))
+        QString text = e.message();
+        if (!e.detail().isEmpty())
+            text += QLatin1Char('\n') + e.detail();
+        context.err << "orbisk-cli: " << text.replace(QLatin1Char('\n'), QStringLiteral(" — "))
                     << '\n';
         return 1;
     } catch (const std::exception &e) {

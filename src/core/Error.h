@@ -16,13 +16,17 @@ public:
         File,     // a file is missing or cannot be read or written
     };
 
-    Error(Kind kind, const QString &message)
-        : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message)
+    // `detail`: the technical text behind the message (a driver's report, a statement), for
+    // those who ask for it; the message alone must tell the user what is wrong.
+    Error(Kind kind, const QString &message, const QString &detail = QString())
+        : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message),
+          m_detail(detail)
     {
     }
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
+    const QString &detail() const { return m_detail; }
 
     static Error range(const QString &what)
     {
@@ -32,6 +36,7 @@ public:
 private:
     Kind m_kind;
     QString m_message;
+    QString m_detail;
 };
 
 } // namespace orbisk

@@ -171,12 +171,19 @@ TEST_F(StartupTest, MissingDatabaseIsReportedAndTheWindowStays)
     window->firstShowSetup();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nicht gefunden"))) << errors[0].toStdString();
+    // How to get a league, in the message itself rather than behind its details.
+    EXPECT_FALSE(errors[0].contains(QLatin1Char('\n')));
+    for (const char *way : {"orbisk --league", "orbisk-cli demo", "orbisk-cli init"})
+        EXPECT_TRUE(errors[0].contains(QString::fromLatin1(way))) << way;
     EXPECT_TRUE(window->seasonMenu()->entries().isEmpty());
 
     // The views have nothing to show and say so.
-    pick("Menu_Punkte");
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[1].contains(QStringLiteral("keine Saison geladen")));
+    for (const char *entry : {"Menu_Punkte", "Menu_Gesamtpunkte", "Berechnung1"}) {
+        errors.clear();
+        pick(entry);
+        ASSERT_EQ(errors.size(), 1) << entry;
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Liga"))) << errors[0].toStdString();
+    }
     EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
     EXPECT_FALSE(action("Menu_Punkte")->isChecked());
 }

@@ -73,8 +73,8 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw Error(Error::Kind::Database,
-                        QStringLiteral("Die Datenbank %1 lässt sich nicht öffnen: %2")
-                            .arg(shownName, reason));
+                        QStringLiteral("Die Datenbank %1 lässt sich nicht öffnen.").arg(shownName),
+                        reason);
         }
     }
     auto store = std::make_unique<TDatenmodul1>(name);
@@ -86,9 +86,9 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         QStringList tables;
         store->ListTables(tables);
     } catch (const Error &e) {
-        throw Error(
-            Error::Kind::Database,
-            QStringLiteral("%1 ist keine lesbare Liga-Datenbank: %2").arg(shownName, e.message()));
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("%1 ist keine lesbare Liga-Datenbank.").arg(shownName),
+                    e.message());
     }
     return store;
 }
