@@ -152,7 +152,7 @@ TEST(GridWidget, ClickOutsideTheCellsIsNoCell)
     EXPECT_EQ(clicked[0][1].toInt(), -1);
 }
 
-TEST(GridWidget, ColumnsAreAtLeastTheirDesignWidthAndFillTheWidth)
+TEST(GridWidget, ColumnsAreAtLeastTheirBaseWidthAndFillTheWidth)
 {
     ShownGrid shown(800, 300);
     GridWidget &widget = shown.widget;

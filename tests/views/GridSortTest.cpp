@@ -10,7 +10,7 @@ using namespace orbisk::test;
 namespace {
 
 // A grid with a header row and one data row per key: column 0 the key, column 1 the row's
-// original position, coloured by position so that colours can be seen to move along.
+// starting position, coloured by position so that colours can be seen to move along.
 Grid keyGrid(const QStringList &keys)
 {
     Grid grid;
@@ -136,7 +136,7 @@ TEST(GridSort, RowsMoveWholeAndTiesKeepTheirOrder)
     SortGridRows(grid, 0, false);
     EXPECT_EQ(columnTexts(grid, 1), list({"1", "3", "5", "2", "4"}));
 
-    // By the other column: back to the original order.
+    // By the other column: back to the starting order.
     SortGridRows(grid, 1, false);
     EXPECT_EQ(keysOf(grid), list({"40", "70", "40", "90", "40"}));
 }

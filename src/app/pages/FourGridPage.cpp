@@ -19,7 +19,7 @@ namespace orbisk::app {
 namespace {
 
 constexpr int kHeadingHeight = 65;
-// How far a grid grows beyond its design width on a wide page; the centre takes the rest.
+// How far a grid grows beyond its layout width on a wide page; the centre takes the rest.
 constexpr double kMaxGrowth = 1.5;
 
 // Layout columns: outer spacer, grid 0, inner spacer, grid 1, centre, grid 2, inner spacer,
@@ -35,7 +35,7 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &d
                            PageHost &host, QWidget *parent)
     : ViewPage(descriptor, host, parent), m_layout(layout)
 {
-    // A window smaller than the design scrolls the page rather than growing past the screen.
+    // A window narrower than the layout scrolls the page rather than growing past the screen.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(this);
@@ -187,7 +187,7 @@ void FourGridPage::shareTextScale()
 
 void FourGridPage::fitGridWidths()
 {
-    // Never narrower than the design or the longest name; on a wide page somewhat wider.
+    // Never narrower than the layout width or the longest name; on a wide page somewhat wider.
     for (int i = 0; i < kGrids; ++i) {
         GridWidget *widget = m_grids[static_cast<std::size_t>(i)];
         const int least =

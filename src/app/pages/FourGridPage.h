@@ -28,11 +28,11 @@ struct FourGridLayout {
 
     QString headingPanel;               // the heading panel's object name
     std::array<QString, 4> grids;       // object names, left to right
-    std::array<int, 4> gridWidths{};    // design widths
+    std::array<int, 4> gridWidths{};    // layout widths
     std::array<bool, 4> sortsOnClick{}; // a click beside the name cell goes to GridClick
     int outerSpacer = 0;                // left of the first grid and right of the last
     int innerSpacer = 0;                // between the two grids of a pair
-    int centre = 0;                     // between the pairs at design width
+    int centre = 0;                     // between the pairs at layout width
     QFont headingFont;
     std::vector<Heading> headings;
 };

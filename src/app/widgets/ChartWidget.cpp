@@ -36,7 +36,7 @@ double niceStep(double span, int ticks)
     return std::max(1.0, 10 * power);
 }
 
-// The marks are drawn larger than their design pixels so they stay visible on today's screens.
+// The marks are drawn at twice their nominal size so they stay visible on high-resolution screens.
 constexpr int kPointerScale = 2;
 
 } // namespace

@@ -4,12 +4,13 @@
 
 namespace orbisk::app {
 
-// The window's fonts by their design pixel sizes. The design's Windows faces ("MS Sans Serif",
-// "Tahoma") are asked for first; where they are missing the platform's sans serif stands in.
+// The window's fonts by their pixel sizes. The faces the league's layouts were measured with
+// ("MS Sans Serif", "Tahoma") are asked for first; where they are missing the platform's sans
+// serif stands in.
 QFont sansFont(int pixelSize, bool bold = false);
 QFont tahomaFont(int pixelSize, bool bold = false);
 QFont arialFont(int pixelSize, bool bold = false);
-// The grids: narrow digits, so that four-digit totals fit the design's column widths.
+// The grids: narrow digits, so that four-digit totals fit the grids' column widths.
 QFont gridFont(int pixelSize);
 
 } // namespace orbisk::app

@@ -19,8 +19,8 @@ namespace orbisk::app {
 
 namespace {
 
-constexpr int kDesignFontPixels = 13;
-constexpr int kDesignHeaderHeight = 24; // a string grid's default row height
+constexpr int kBaseFontPixels = 13;
+constexpr int kBaseHeaderHeight = 24; // a string grid's default row height
 constexpr int kTextPadding = 6;
 
 // Cells are never drawn as focused or current: rows are marked by the program's own selection.
@@ -50,10 +50,10 @@ GridWidget::GridWidget(const SelectionState &selection, QWidget *parent)
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFont(gridFont(kDesignFontPixels));
+    setFont(gridFont(kBaseFontPixels));
 
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
-        header->setFont(gridFont(kDesignFontPixels));
+        header->setFont(gridFont(kBaseFontPixels));
         header->setDefaultAlignment(Qt::AlignCenter);
         header->setHighlightSections(false);
         header->setSectionsClickable(true);
@@ -175,7 +175,7 @@ void GridWidget::resizeEvent(QResizeEvent *event)
     applySizes();
 }
 
-int GridWidget::designWidth(int column) const
+int GridWidget::baseWidth(int column) const
 {
     const Grid *g = grid();
     return g && column < static_cast<int>(g->columnWidths.size())
@@ -186,8 +186,7 @@ int GridWidget::designWidth(int column) const
 int GridWidget::headerHeight(double scale) const
 {
     // A grid without a fixed row has no header to make room for.
-    return m_model->rowOffset() > 0 ? static_cast<int>(std::lround(kDesignHeaderHeight * scale))
-                                    : 0;
+    return m_model->rowOffset() > 0 ? static_cast<int>(std::lround(kBaseHeaderHeight * scale)) : 0;
 }
 
 int GridWidget::contentWidth() const
@@ -195,13 +194,13 @@ int GridWidget::contentWidth() const
     const Grid *g = grid();
     if (!g)
         return 0;
-    const QFontMetrics metrics(gridFont(kDesignFontPixels));
+    const QFontMetrics metrics(gridFont(kBaseFontPixels));
     int total = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     for (int c = 0; c < g->columnCount(); ++c) {
         int text = 0;
         for (int r = 0; r < g->rowCount(); ++r)
             text = std::max(text, metrics.horizontalAdvance(g->text(c, r)));
-        total += std::max(designWidth(c), text + kTextPadding);
+        total += std::max(baseWidth(c), text + kTextPadding);
     }
     return total;
 }
@@ -224,12 +223,12 @@ int GridWidget::rowsHeight(double scale) const
 double GridWidget::fittingTextScale() const
 {
     const Grid *g = grid();
-    int designTotal = 0;
+    int baseTotal = 0;
     for (int c = 0; g && c < g->columnCount(); ++c)
-        designTotal += designWidth(c);
-    if (designTotal <= 0 || rowsHeight(1.0) <= 0)
+        baseTotal += baseWidth(c);
+    if (baseTotal <= 0 || rowsHeight(1.0) <= 0)
         return 1.0;
-    const double widthFactor = double(width() - 2 * frameWidth()) / designTotal;
+    const double widthFactor = double(width() - 2 * frameWidth()) / baseTotal;
     const double heightFactor = double(height() - 2 * frameWidth()) / rowsHeight(1.0);
     return std::clamp(std::min(widthFactor, heightFactor), 1.0, kMaxTextScale);
 }
@@ -251,12 +250,12 @@ void GridWidget::applySizes()
     m_applyingSizes = true;
 
     const int columns = g->columnCount();
-    int designTotal = 0;
+    int baseTotal = 0;
     for (int c = 0; c < columns; ++c)
-        designTotal += designWidth(c);
+        baseTotal += baseWidth(c);
 
-    // A window larger than the design stretches the columns to its width and, where the rows
-    // then fit, lets the text grow a little. No column is narrower than its widest text.
+    // A window wider than the grid's base widths stretches the columns to its width and, where the
+    // rows then fit, lets the text grow a little. No column is narrower than its widest text.
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int availableHeight = height() - frame;
@@ -267,14 +266,14 @@ void GridWidget::applySizes()
     QFont font;
     int availableWidth = fullWidth;
     for (;; textScale = std::max(1.0, textScale - 0.05)) {
-        font = gridFont(static_cast<int>(std::lround(kDesignFontPixels * textScale)));
+        font = gridFont(static_cast<int>(std::lround(kBaseFontPixels * textScale)));
         const QFontMetrics metrics(font);
         int total = 0;
         for (int c = 0; c < columns; ++c) {
             int text = 0;
             for (int r = 0; r < g->rowCount(); ++r)
                 text = std::max(text, metrics.horizontalAdvance(g->text(c, r)));
-            widths[static_cast<std::size_t>(c)] = std::max(designWidth(c), text + kTextPadding);
+            widths[static_cast<std::size_t>(c)] = std::max(baseWidth(c), text + kTextPadding);
             total += widths[static_cast<std::size_t>(c)];
         }
         availableWidth = fullWidth - (rowsHeight(textScale) > availableHeight ? scrollBar : 0);
@@ -282,15 +281,15 @@ void GridWidget::applySizes()
             break;
     }
 
-    // The room left over goes to the columns in proportion to their design widths.
+    // The room left over goes to the columns in proportion to their base widths.
     int total = 0;
     for (const int w : widths)
         total += w;
-    if (total < availableWidth && designTotal > 0) {
+    if (total < availableWidth && baseTotal > 0) {
         const int extra = availableWidth - total;
         int given = 0;
         for (int c = 0; c < columns; ++c) {
-            const int share = extra * designWidth(c) / designTotal;
+            const int share = extra * baseWidth(c) / baseTotal;
             widths[static_cast<std::size_t>(c)] += share;
             given += share;
         }

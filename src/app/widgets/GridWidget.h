@@ -34,7 +34,7 @@ public:
     // After SelectedRow or SelectedPlayerName changed.
     void selectionChanged();
 
-    // The width that shows every column at its design width or its widest text, with the
+    // The width that shows every column at its base width or its widest text, with the
     // vertical scroll bar; for pages that place several grids side by side.
     int contentWidth() const;
     // How far the text would grow in the widget's present size (1 to kMaxTextScale).
@@ -56,7 +56,7 @@ protected:
 
 private:
     void applySizes();
-    int designWidth(int column) const;
+    int baseWidth(int column) const;
     int headerHeight(double scale) const;
     int rowsHeight(double scale) const;
     void paintCorner();

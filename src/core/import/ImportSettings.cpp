@@ -14,7 +14,7 @@
 namespace orbisk {
 namespace {
 
-// Reads one value the way Windows reads INI files: section and key without regard to case,
+// Reads one value as INI files are read: section and key without regard to case,
 // the value as written (QSettings would take its backslashes as escapes).
 std::optional<QString> readIniValue(const QString &path, const QString &section, const QString &key)
 {
@@ -25,7 +25,7 @@ std::optional<QString> readIniValue(const QString &path, const QString &section,
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(bytes); // written on Windows in its 8-bit code page
+        text = QString::fromLatin1(bytes); // written by an editor in an 8-bit code page
     bool inSection = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
@@ -59,7 +59,7 @@ ImportFolder importFolder(const QString &leagueDir)
         result.folder = *value;
         result.isDefault = false;
     }
-    // The settings file may come from the league's Windows days.
+    // A settings file carried over may separate folders with backslashes.
     result.folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(result.folder) && !hasDriveLetter(result.folder))
         result.folder = QDir::cleanPath(QDir(leagueDir).filePath(result.folder));

@@ -4,8 +4,8 @@
 
 namespace orbisk {
 
-// The folder of the season workbooks when ini/orbisk.ini names none: the league's old
-// Windows default, kept as a setting so that a message can explain it.
+// The folder of the season workbooks when ini/orbisk.ini names none: a drive path that a league
+// may carry over from its settings, kept as a setting so that a message can explain it.
 inline const QString kDefaultImportFolder = QStringLiteral("d:\\privat\\kicker");
 
 struct ImportFolder {

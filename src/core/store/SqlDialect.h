@@ -26,7 +26,7 @@ public:
     QString autoIncrementKey(const QString &column) const;
     QString integerType() const { return QStringLiteral("INTEGER"); }
     QString textType() const { return QStringLiteral("TEXT"); }
-    // A per-season place: a byte in the league's original, kept in a small integer here.
+    // A per-season place: a stored byte column (0 … 255), a small integer here.
     QString smallType() const;
 
     // Starts a transaction that takes the write lock at once.
