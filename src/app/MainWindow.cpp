@@ -155,13 +155,9 @@ void MainWindow::buildFrame()
 
 void MainWindow::buildPages()
 {
+    // The views' pages are made when first needed, so that the window shows at once.
     m_startPage = new StartPage(m_pages);
     m_pages->addWidget(m_startPage);
-    for (const ViewDescriptor &view : ViewRegistry()) {
-        ViewPage *page = MakeViewPage(view, *this, m_pages);
-        m_pages->addWidget(page);
-        m_viewPages[view.slug] = page;
-    }
     m_pages->setCurrentWidget(m_startPage);
 }
 
@@ -300,23 +296,33 @@ QString MainWindow::currentSeason() const
     return m_model ? m_model->season : QString();
 }
 
-ViewPage *MainWindow::viewPage(const QString &slug) const
+ViewPage *MainWindow::viewPage(const QString &slug)
 {
-    const auto found = m_viewPages.find(slug);
-    return found == m_viewPages.end() ? nullptr : found->second;
+    const ViewDescriptor *view = FindView(slug);
+    return view ? &pageOf(*view) : nullptr;
 }
 
-SeasonViewPage *MainWindow::seasonPage(SeasonView view) const
+ViewPage &MainWindow::pageOf(const ViewDescriptor &view)
+{
+    ViewPage *&page = m_viewPages[view.slug];
+    if (!page) {
+        page = MakeViewPage(view, *this, m_pages);
+        m_pages->addWidget(page);
+    }
+    return *page;
+}
+
+SeasonViewPage *MainWindow::seasonPage(SeasonView view)
 {
     return qobject_cast<SeasonViewPage *>(viewPage(seasonViewName(view)));
 }
 
-DayWinnersPage *MainWindow::dayWinnersPage() const
+DayWinnersPage *MainWindow::dayWinnersPage()
 {
     return qobject_cast<DayWinnersPage *>(viewPage(QStringLiteral("tagessieger")));
 }
 
-SeasonRecordsPage *MainWindow::seasonRecordsPage() const
+SeasonRecordsPage *MainWindow::seasonRecordsPage()
 {
     return qobject_cast<SeasonRecordsPage *>(viewPage(QStringLiteral("zahlenwerte")));
 }

@@ -80,11 +80,12 @@ public:
     const SeasonModel *seasonModel() const { return m_model ? &*m_model : nullptr; }
     int playerCount() const { return m_playerCount; }
     int playerSlotCount() const { return m_playerSlotCount; }
-    // The page of a view, by slug.
-    ViewPage *viewPage(const QString &slug) const;
-    SeasonViewPage *seasonPage(SeasonView view) const;
-    DayWinnersPage *dayWinnersPage() const;
-    SeasonRecordsPage *seasonRecordsPage() const;
+    // The page of a view, made when first asked for; null for an unknown slug.
+    ViewPage *viewPage(const QString &slug);
+    ViewPage &pageOf(const ViewDescriptor &view);
+    SeasonViewPage *seasonPage(SeasonView view);
+    DayWinnersPage *dayWinnersPage();
+    SeasonRecordsPage *seasonRecordsPage();
     QWidget *currentPage() const;
     const MainMenus &menus() const { return m_menus; }
     PlayerMenu *playerMenu() const { return m_playerMenu; }
@@ -166,7 +167,7 @@ private:
     QPushButton *m_btGrafik = nullptr;
     QStackedWidget *m_pages = nullptr;
     StartPage *m_startPage = nullptr;
-    std::map<QString, ViewPage *> m_viewPages; // by slug
+    std::map<QString, ViewPage *> m_viewPages; // by slug; the pages made so far
 
     MainMenus m_menus;
     PlayerMenu *m_playerMenu = nullptr;

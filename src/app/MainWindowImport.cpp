@@ -63,7 +63,7 @@ void MainWindow::dataChanged(int year)
     }
 
     // The view shown follows; a season view of another season needs nothing.
-    if (m_lastPick.view && m_pages->currentWidget() == m_viewPages.at(m_lastPick.view->slug))
+    if (m_lastPick.view && m_pages->currentWidget() == &pageOf(*m_lastPick.view))
         pickView(*m_lastPick.view, m_lastPick.argument, m_lastPick.player);
 }
 

@@ -65,9 +65,9 @@ void MainWindow::seasonSelect(QAction *entry, int year)
             const std::vector<QAction *> &entries = m_menus.entriesOf(view.slug);
             if (entries.empty() || !entries.front()->isChecked())
                 continue;
-            ViewPage *page = m_viewPages.at(view.slug);
-            fillPage(page, viewContext(*page, 0, 0));
-            m_pages->setCurrentWidget(page);
+            ViewPage &page = pageOf(view);
+            fillPage(&page, viewContext(page, 0, 0));
+            m_pages->setCurrentWidget(&page);
             break;
         }
         m_progress->finish();
@@ -120,7 +120,7 @@ bool MainWindow::isCurrent(const ViewPage &page) const
 
 void MainWindow::pickView(const ViewDescriptor &view, int argument, int player)
 {
-    ViewPage *page = m_viewPages.at(view.slug);
+    ViewPage *page = &pageOf(view);
     if (!isCurrent(*page))
         fillPage(page, viewContext(*page, argument, player));
     m_lbinfo->setText(view.title);

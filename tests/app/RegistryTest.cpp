@@ -26,8 +26,9 @@ TEST_F(RegistryTest, EveryViewHasItsPageAndMenuEntries)
         EXPECT_TRUE(pages.insert(view.page).second) << "page twice";
         EXPECT_EQ(FindView(view.slug), &view);
 
-        auto *page = window->findChild<app::ViewPage *>(view.page);
+        app::ViewPage *page = window->viewPage(view.slug);
         ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), view.page);
         EXPECT_EQ(&page->descriptor(), &view);
         EXPECT_EQ(page->parentWidget()->objectName(), QStringLiteral("Saisons"));
 

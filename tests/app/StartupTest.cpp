@@ -119,37 +119,8 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
     EXPECT_EQ(captions(window->menus().mstgb->actions()).last(), QStringLiteral("§ 9 MSTGB"));
     EXPECT_EQ(captions(window->menus().hilfe->actions()), QStringList({QStringLiteral("Über")}));
 
-    auto *pages = child<QStackedWidget>("Saisons");
-    for (const char *name : {"tsStart",
-                             "tsTagespunkte",
-                             "tsTagesPkt_Platz",
-                             "tsPunkte",
-                             "tsPunkte_Platz",
-                             "tsRueckrunde",
-                             "tsRueckrunde_Platz",
-                             "tsDurchschnitt",
-                             "tsAbstand",
-                             "tsTages_SL",
-                             "tsZahlenwerte",
-                             "tsSieger",
-                             "tsWeltherrschaft",
-                             "tsPokal",
-                             "tsSpieler",
-                             "tsMSTGB",
-                             "tsStatistikGesamtpunkte",
-                             "tsStAbstand",
-                             "tsStatistikTagessiege",
-                             "tsStatistikTagesletzte",
-                             "tsStatistikFuehrender",
-                             "tsStatistikLetzter",
-                             "tsStatistikZahlemann",
-                             "tsStatistikPersBestwerte",
-                             "tsSchnapszahl",
-                             "tsStatistikEndstaende"}) {
-        auto *page =
-            pages->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        EXPECT_TRUE(page && pages->indexOf(page) >= 0) << name;
-    }
+    // The start page is shown; the views' pages are made when first picked (RegistryTest).
+    EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
 }
 
 TEST_F(StartupTest, YearBeforeTheCenturyIsCaptionedWithTwoDigits)

@@ -9,8 +9,7 @@
 namespace orbisk::app {
 
 StartPage::StartPage(QWidget *parent)
-    : QWidget(parent), m_picture(startPicture()),
-      m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
+    : QWidget(parent), m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
 {
     setObjectName(QStringLiteral("tsStart"));
     m_beta->setObjectName(QStringLiteral("Label3"));
@@ -22,6 +21,9 @@ StartPage::StartPage(QWidget *parent)
 
 void StartPage::paintEvent(QPaintEvent *)
 {
+    // Drawn at the first paint, after the window is on screen.
+    if (m_picture.isNull())
+        m_picture = startPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);

@@ -1,15 +1,40 @@
 #include "widgets/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <map>
 
 namespace orbisk::app {
 
 namespace {
 
+// The first of the families that is installed, looked up once per list: asking the font
+// system for faces it does not have costs a fallback search on every new size.
+QString installedFamily(const QStringList &families)
+{
+    static std::map<QStringList, QString> resolved;
+    const auto found = resolved.find(families);
+    if (found != resolved.end())
+        return found->second;
+    const QStringList installed = QFontDatabase::families();
+    QString family;
+    for (const QString &candidate : families) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            family = candidate;
+            break;
+        }
+    }
+    resolved.emplace(families, family);
+    return family;
+}
+
 QFont makeFont(const QStringList &families, int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(families);
+    const QString family = installedFamily(families);
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
