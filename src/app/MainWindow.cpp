@@ -164,6 +164,9 @@ void MainWindow::buildPages()
 void MainWindow::connectMenus()
 {
     connect(m_menus.start, &QAction::triggered, this, [this] { start1Click(); });
+    connect(m_menus.ligaOeffnen, &QAction::triggered, this, [this] { chooseLeague(); });
+    connect(m_startPage, &StartPage::openLeagueRequested, this, [this] { chooseLeague(); });
+    connect(m_startPage, &StartPage::demoLeagueRequested, this, [this] { createDemoLeague(); });
     connect(m_menus.beenden, &QAction::triggered, this, &QWidget::close);
     connect(m_menus.ueber, &QAction::triggered, this, [this] { ueberClick(); });
     connect(m_menus.berechnung, &QAction::triggered, this, [this] { berechnung1Click(); });
@@ -231,28 +234,11 @@ void MainWindow::firstShowSetup()
     m_edSaisonImport->setVisible(m_options.importSwitch);
     m_menus.extras->menuAction()->setVisible(m_options.importSwitch);
 
-    guarded([this] {
-        openStore();
-
-        buildPlayerMenu();
-
-        QStringList tables;
-        m_store->ListTables(tables);
-        m_seasonMenu->build(tables);
-
-        // The first table in catalogue order is the lowest season.
-        if (tables.isEmpty() || !isSeasonYear(tables.first()))
-            throw Error(Error::Kind::Database,
-                        QStringLiteral("Die Datenbank enthält keine Saison (erste Tabelle: „%1“). "
-                                       "Bitte zuerst eine Saison importieren.")
-                            .arg(tables.isEmpty() ? QStringLiteral("keine") : tables.first()));
-        m_progress->show(2, 100);
-        loadSeason(tables.first().toInt());
-
-        m_lbinfo->clear();
-        seasonCaptions(m_model->year);
-        m_progress->finish();
-    });
+    buildRecentMenu();
+    // Without a league the start page offers to open one or to make a demo league.
+    m_startPage->setLeagueActionsShown(m_options.database.isEmpty());
+    if (!m_options.database.isEmpty())
+        loadLeague();
 }
 
 void MainWindow::buildPlayerMenu()

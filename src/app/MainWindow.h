@@ -48,6 +48,14 @@ public:
     ~MainWindow() override;
 
     void setMessageHandler(MessageHandler handler) { m_messages = std::move(handler); }
+    // Asks for a folder (title as caption); empty when the user cancels. A folder dialog
+    // unless replaced (the tests answer themselves).
+    using FolderChooser = std::function<QString(const QString &title)>;
+    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+
+    // Opens the league in `folder`: one holding database/orbisk.db, or an empty folder that
+    // becomes a new league. The window shows it as after a start and remembers it.
+    void openLeague(const QString &folder);
 
     // The set-up at the first show (players, seasons, the first season); runs once. An error
     // stops it where it happened and is shown; the window stays usable.
@@ -95,6 +103,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Leagues (MainWindowLeague.cpp).
+    void loadLeague();
+    void closeLeague();
+    void chooseLeague();
+    void createDemoLeague();
+    void buildRecentMenu();
+
     // Frame and pages (MainWindow.cpp).
     void buildFrame();
     void buildPages();
@@ -133,6 +148,7 @@ private:
 
     StartOptions m_options;
     MessageHandler m_messages;
+    FolderChooser m_chooseFolder;
     std::unique_ptr<TDatenmodul1> m_store;
     std::optional<SeasonModel> m_model;
     PlayerNames m_names;

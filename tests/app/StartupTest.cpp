@@ -96,8 +96,9 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
                                 QStringLiteral("Pokal"), QStringLiteral("MSTGB"),
                                 QStringLiteral("Hilfe")}));
     EXPECT_EQ(captions(window->menus().datei->actions()),
-              QStringList(
-                  {QStringLiteral("Startseite"), QStringLiteral("-"), QStringLiteral("Beenden")}));
+              QStringList({QStringLiteral("Startseite"), QStringLiteral("-"),
+                           QStringLiteral("Liga öffnen…"), QStringLiteral("Zuletzt geöffnet"),
+                           QStringLiteral("-"), QStringLiteral("Beenden")}));
     EXPECT_EQ(
         captions(window->menus().statistik1->actions()),
         QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),
@@ -200,5 +201,5 @@ TEST_P(ImportSwitchTest, ShowsImportControlsAndExtras)
 INSTANTIATE_TEST_SUITE_P(Arguments, ImportSwitchTest,
                          testing::Values(SwitchCase{"-import", true}, SwitchCase{"/IMPORT", true},
                                          SwitchCase{"-Import", true}, SwitchCase{"/import", true},
-                                         SwitchCase{"import", false}, SwitchCase{"--import", false},
+                                         SwitchCase{"import", false}, SwitchCase{"--import", true},
                                          SwitchCase{"-imports", false}));

@@ -52,6 +52,12 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.datei = addMenu(bar, QStringLiteral("Datei1"), QStringLiteral("&Datei"));
     m.start = addEntry(m.datei, QStringLiteral("Start1"), QStringLiteral("&Startseite"));
     m.datei->addSeparator();
+    m.ligaOeffnen =
+        addEntry(m.datei, QStringLiteral("LigaOeffnen"), QStringLiteral("Liga &öffnen…"));
+    m.ligaOeffnen->setShortcut(QKeySequence::Open);
+    m.zuletzt = m.datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    m.zuletzt->setObjectName(QStringLiteral("Zuletzt"));
+    m.datei->addSeparator();
     m.beenden = addEntry(m.datei, QStringLiteral("Beenden"), QStringLiteral("&Beenden"));
     m.beenden->setShortcut(QKeySequence::Quit);
 

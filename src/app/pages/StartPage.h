@@ -5,6 +5,7 @@
 #include <QImage>
 
 class QLabel;
+class QPushButton;
 
 namespace orbisk::app {
 
@@ -15,14 +16,23 @@ class StartPage : public QWidget {
 public:
     explicit StartPage(QWidget *parent = nullptr);
     QLabel *betaLabel() const { return m_beta; }
+    // Without a league the page offers to open one or to make a demo league.
+    void setLeagueActionsShown(bool shown);
+
+signals:
+    void openLeagueRequested();
+    void demoLeagueRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeLeagueActions();
+
     QImage m_picture;
     QLabel *m_beta;
+    QWidget *m_leagueActions;
 };
 
 } // namespace orbisk::app

@@ -1,0 +1,91 @@
+// Opening a league: from the Datei menu, the one opened last, or none at all.
+#include "WindowFixture.h"
+
+#include "LeagueHistory.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace orbisk::test {
+namespace {
+
+class LeagueTest : public WindowFixture {
+protected:
+    void SetUp() override { app::LeagueHistory::forgetAll(); }
+    void TearDown() override { app::LeagueHistory::forgetAll(); }
+
+    // A window started in `folder` without --league.
+    void startIn(const QString &folder)
+    {
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder);
+        window = std::make_unique<app::MainWindow>(
+            app::StartOptions::fromArguments({QStringLiteral("orbisk")}));
+        QDir::setCurrent(before);
+        window->setMessageHandler([this](app::MainWindow::MessageKind kind, const QString &text) {
+            (kind == app::MainWindow::MessageKind::Error ? errors : infos).append(text);
+        });
+        window->show();
+        window->firstShowSetup();
+    }
+    QTemporaryDir elsewhere;
+};
+
+TEST_F(LeagueTest, WithoutALeagueTheStartPageOffersOneAndNothingComplains)
+{
+    startIn(elsewhere.path());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
+    EXPECT_TRUE(visible("bt_LigaOeffnen"));
+    EXPECT_TRUE(visible("bt_DemoLiga"));
+    EXPECT_FALSE(window->menus().zuletzt->isEnabled());
+}
+
+TEST_F(LeagueTest, OpeningALeagueLoadsAndRemembersIt)
+{
+    addTwoSeasons(league);
+    startIn(elsewhere.path());
+    window->setFolderChooser([this](const QString &) { return league.path(); });
+    pick("LigaOeffnen");
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(window->seasonMenu()->entryOf(2004), nullptr);
+    EXPECT_EQ(window->seasonModel()->year, 2003);
+    EXPECT_FALSE(visible("bt_LigaOeffnen"));
+    EXPECT_EQ(app::LeagueHistory::recent(), QStringList{QDir(league.path()).absolutePath()});
+    ASSERT_EQ(window->menus().zuletzt->actions().size(), 1);
+    pick("Menu_Punkte");
+    EXPECT_TRUE(errors.isEmpty());
+
+    // A start outside any league opens the one opened last.
+    window.reset();
+    startIn(elsewhere.path());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(window->seasonModel(), nullptr);
+    EXPECT_EQ(window->seasonMenu()->entries().size(), 2);
+}
+
+TEST_F(LeagueTest, AnEmptyFolderBecomesANewLeagueAndOtherFoldersAreRefused)
+{
+    addTwoSeasons(league);
+    openWindow();
+    QTemporaryDir fresh;
+    window->openLeague(fresh.path());
+    // A new league: its tables, no season yet; the old league's views are gone.
+    EXPECT_TRUE(app::LeagueHistory::isLeagueFolder(fresh.path()));
+    EXPECT_TRUE(window->seasonMenu()->entries().isEmpty());
+    EXPECT_EQ(window->seasonModel(), nullptr);
+    ASSERT_EQ(errors.size(), 1); // "no season yet"
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Saison")));
+
+    // A folder with other things in it is no league and stays untouched.
+    errors.clear();
+    QDir(elsewhere.path()).mkpath(QStringLiteral("fotos"));
+    window->openLeague(elsewhere.path());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Liga")));
+    EXPECT_FALSE(QDir(elsewhere.path()).exists(QStringLiteral("database")));
+}
+
+} // namespace
+} // namespace orbisk::test
