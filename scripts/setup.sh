@@ -10,6 +10,7 @@ packages=(
   libfreexl-dev libgsf-1-dev liborcus-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 postgresql xvfb xauth fonts-dejavu-core
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

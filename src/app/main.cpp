@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -46,6 +47,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Orbisk Programm"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbisk.svg")));
+    // The desktop entry's name, so that docks group the window with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbisk"));
     const StartOptions options = StartOptions::fromArguments(app.arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "orbisk: %s (--help zeigt die Optionen)\n", qPrintable(options.error));

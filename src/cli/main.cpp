@@ -44,6 +44,10 @@ int main(int argc, char **argv)
                 printUsage(context.out);
                 return 0;
             }
+            if (option == QLatin1String("--version")) {
+                context.out << "orbisk-cli (Orbisk Statistik) " << ORBISK_VERSION << '\n';
+                return 0;
+            }
             if (args.isEmpty())
                 throw Error(Error::Kind::Input,
                             QStringLiteral("%1 braucht einen Wert.").arg(option));
