@@ -37,7 +37,7 @@ ShowViewRegistration::ShowViewRegistration(const char *name, ShowScope scope, Sh
     registerShowView(QString::fromUtf8(name), scope, std::move(build));
 }
 
-static QString knownViews()
+QString knownViews()
 {
     QStringList names;
     for (const ShowViewInfo &info : showViews())
@@ -86,6 +86,37 @@ static WriteOptions terminalOptions()
     return options;
 }
 
+View buildRequestedView(Context &context, const QString &name, const QString &season,
+                        const QString &player)
+{
+    const ShowViewInfo &view = findView(name);
+    if (view.scope != ShowScope::Season && !season.isEmpty())
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Die Ansicht %1 gilt für alle Saisons und kennt kein --season.")
+                        .arg(name));
+    if (view.scope == ShowScope::Player && player.isEmpty())
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Die Ansicht %1 braucht --player NAME.").arg(name));
+    if (!season.isEmpty())
+        parseSeasonYear(season); // a malformed year fails before the database is opened
+
+    auto store = context.openStore();
+    ShowRequest request{*store, 0, player, QLocale()};
+    if (view.scope == ShowScope::Season)
+        request.seasonYear = seasonOf(*store, season);
+    View content = view.build(request);
+    if (view.scope != ShowScope::Player && !player.isEmpty()) {
+        const bool found =
+            std::any_of(content.grids.begin(), content.grids.end(),
+                        [&](const Grid &grid) { return SelectedRowOf(grid, player) > 0; });
+        if (!found)
+            throw Error(
+                Error::Kind::Input,
+                QStringLiteral("„%1“ steht in keiner Zeile der Ansicht %2.").arg(player, name));
+    }
+    return content;
+}
+
 static int runShow(Context &context)
 {
     const QString season = context.takeOption(QStringLiteral("--season"));
@@ -103,34 +134,11 @@ static int runShow(Context &context)
         throw Error(Error::Kind::Input,
                     QStringLiteral("Unbekanntes Format „%1“; möglich sind json, csv und text.")
                         .arg(format));
-    const ShowViewInfo &view = findView(name);
-    if (view.scope != ShowScope::Season && !season.isEmpty())
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Ansicht %1 gilt für alle Saisons und kennt kein --season.")
-                        .arg(name));
-    if (view.scope == ShowScope::Player && player.isEmpty())
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Ansicht %1 braucht --player NAME.").arg(name));
-    if (!season.isEmpty())
-        parseSeasonYear(season); // a malformed year fails before the database is opened
-
-    auto store = context.openStore();
-    ShowRequest request{*store, 0, player, QLocale()};
-    if (view.scope == ShowScope::Season)
-        request.seasonYear = seasonOf(*store, season);
-    const View content = view.build(request);
+    const View content = buildRequestedView(context, name, season, player);
 
     WriteOptions options = format == QLatin1String("text") ? terminalOptions() : WriteOptions();
-    if (view.scope != ShowScope::Player && !player.isEmpty()) {
-        const bool found =
-            std::any_of(content.grids.begin(), content.grids.end(),
-                        [&](const Grid &grid) { return SelectedRowOf(grid, player) > 0; });
-        if (!found)
-            throw Error(
-                Error::Kind::Input,
-                QStringLiteral("„%1“ steht in keiner Zeile der Ansicht %2.").arg(player, name));
+    if (findView(name).scope != ShowScope::Player)
         options.selectedPlayer = player;
-    }
 
     if (format == QLatin1String("json"))
         context.out << ViewToJson(content, options);

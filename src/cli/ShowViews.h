@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Command.h"
 #include "grid/Grid.h"
 #include "store/Datenmodul.h"
 
@@ -43,5 +44,14 @@ void registerShowView(const QString &name, ShowScope scope, ShowBuilder build);
 
 // Every registered view, by name.
 const std::vector<ShowViewInfo> &showViews();
+// Their names, comma-separated, for messages.
+QString knownViews();
+
+// The view `name` as `show` and `print` build it, from the command's --season (a season
+// view's season, default the lowest year) and --player (the player of a player view; on any
+// other view a name that must stand in one of its rows). Throws a clear error for an unknown
+// view or an option that does not fit it.
+View buildRequestedView(Context &context, const QString &name, const QString &season,
+                        const QString &player);
 
 } // namespace orbisk::cli
