@@ -19,6 +19,7 @@ namespace orbisk::app {
 namespace {
 
 constexpr int kDesignFontPixels = 13;
+constexpr int kDesignHeaderHeight = 24; // a string grid's default row height
 constexpr int kTextPadding = 6;
 
 } // namespace
@@ -162,15 +163,16 @@ void GridWidget::resizeEvent(QResizeEvent *event)
 int GridWidget::designWidth(int column) const
 {
     const Grid *g = grid();
-    return g ? g->widthOfColumn(column) : Grid().widthOfColumn(column);
+    return g && column < static_cast<int>(g->columnWidths.size())
+               ? g->columnWidths[static_cast<std::size_t>(column)]
+               : 64;
 }
 
 int GridWidget::headerHeight(double scale) const
 {
     // A grid without a fixed row has no header to make room for.
-    const Grid *g = grid();
-    return g && m_model->rowOffset() > 0 ? static_cast<int>(std::lround(g->headerRowHeight * scale))
-                                         : 0;
+    return m_model->rowOffset() > 0 ? static_cast<int>(std::lround(kDesignHeaderHeight * scale))
+                                    : 0;
 }
 
 int GridWidget::contentWidth() const

@@ -1,0 +1,136 @@
+// "Drucken", "Druckvorschau" and "Als PDF speichern…" without a real printer.
+#include "print/PrintActions.h"
+#include "print/PrinterOutput.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orbisk;
+using namespace orbisk::app;
+
+namespace {
+
+// A table of `rows` rows and `columns` columns of 50 pixels, two fixed columns.
+PrintJob tableJob(const char *title, int rows, int columns = 6)
+{
+    PrintJob job;
+    job.title = QString::fromUtf8(title);
+    job.grid.fixedColumns = 2;
+    job.grid.rowHeight = 16;
+    job.grid.columnWidths.assign(static_cast<std::size_t>(columns), 50);
+    for (int r = 0; r < rows; ++r) {
+        std::vector<GridCell> row(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            row[static_cast<std::size_t>(c)].text = QStringLiteral("%1/%2").arg(c).arg(r);
+        job.grid.rows.push_back(row);
+    }
+    return job;
+}
+
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+// Records what the actions ask and report; answers the question with `answer`.
+struct Recorder {
+    QStringList failures;
+    QStringList questions;
+    bool answer = false;
+    QString chosenPdf;
+
+    PrintActions::Dialogs dialogs()
+    {
+        return {[this](const QString &m) { failures << m; },
+                [this](const QString &q) {
+                    questions << q;
+                    return answer;
+                },
+                [this](const QString &) { return chosenPdf; }};
+    }
+};
+
+} // namespace
+
+TEST(PrintActions, PrinterOutputIsOneDocument)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+    PrintOn(printer, {tableJob("Persönliche Bestwerte", 5), tableJob("Orbisk Bestwerte", 5)});
+    EXPECT_TRUE(isPdf(dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+TEST(PrintActions, WithoutPrinterOffersAPdfInsteadOfAnError)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    QWidget parent;
+    PrintActions actions(&parent);
+    const std::vector<PrintJob> jobs = {tableJob("Tagessiege", 5)};
+
+    Recorder declined;
+    actions.setDialogs(declined.dialogs());
+    actions.print(jobs);
+    EXPECT_TRUE(declined.failures.isEmpty());
+    ASSERT_EQ(declined.questions.size(), 1);
+    EXPECT_TRUE(declined.questions.front().contains(QStringLiteral("kein Drucker")));
+
+    Recorder accepted;
+    accepted.answer = true;
+    accepted.chosenPdf = dir.filePath(QStringLiteral("tagessiege")); // ".pdf" is added
+    actions.setDialogs(accepted.dialogs());
+    actions.print(jobs);
+    EXPECT_TRUE(accepted.failures.isEmpty());
+    EXPECT_TRUE(isPdf(dir.filePath(QStringLiteral("tagessiege.pdf"))));
+}
+
+TEST(PrintActions, SavingToAFolderThatIsNotThereSaysSo)
+{
+    QTemporaryDir dir;
+    QWidget parent;
+    PrintActions actions(&parent);
+    Recorder recorder;
+    recorder.chosenPdf = dir.filePath(QStringLiteral("fehlt/abstand.pdf"));
+    actions.setDialogs(recorder.dialogs());
+    EXPECT_FALSE(actions.saveAsPdf({tableJob("Abstand", 5)}));
+    ASSERT_EQ(recorder.failures.size(), 1);
+    EXPECT_TRUE(recorder.failures.front().contains(QStringLiteral("lässt sich nicht anlegen")));
+
+    recorder.chosenPdf.clear(); // cancelled: nothing happens
+    EXPECT_FALSE(actions.saveAsPdf({tableJob("Abstand", 5)}));
+    EXPECT_EQ(recorder.failures.size(), 1);
+}
+
+TEST(PrintActions, PreviewShowsEveryPage)
+{
+    QWidget parent;
+    PrintActions actions(&parent);
+    Recorder recorder;
+    actions.setDialogs(recorder.dialogs());
+    int pages = -1;
+    QTimer::singleShot(0, [&pages] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        dialog->reject();
+    });
+    // Too long for one page and too narrow to shrink: a band of rows per page.
+    actions.preview({tableJob("Endstände", 150, 4)});
+    EXPECT_GE(pages, 2);
+    EXPECT_TRUE(recorder.failures.isEmpty());
+}
