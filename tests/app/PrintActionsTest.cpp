@@ -1,9 +1,12 @@
 // "Drucken", "Druckvorschau" and "Als PDF speichern…" without a real printer.
 #include "print/PrintActions.h"
 #include "print/PrinterOutput.h"
+#include "widgets/ChartWidget.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -133,4 +136,59 @@ TEST(PrintActions, PreviewShowsEveryPage)
     actions.preview({tableJob("Endstände", 150, 4)});
     EXPECT_GE(pages, 2);
     EXPECT_TRUE(recorder.failures.isEmpty());
+}
+
+TEST(PrintActions, ChartPreviewIsOneLandscapePage)
+{
+    QWidget parent;
+    PrintActions actions(&parent);
+    QGraphicsScene scene(0, 0, 600, 300);
+    scene.addLine(0, 300, 600, 0);
+    QGraphicsView chart(&scene);
+    chart.resize(620, 320);
+    int pages = -1;
+    bool landscape = false;
+    QTimer::singleShot(0, [&pages, &landscape] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        dialog->reject();
+    });
+    actions.previewChart(&chart, QStringLiteral("Gesamtpunkte"));
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(landscape);
+}
+
+// The shown chart, labels and legend, drawn onto a landscape page.
+TEST(PrintActions, ChartOnAPrinterPage)
+{
+    Chart content;
+    content.name = QStringLiteral("Chart_GPunkte");
+    content.axisMax = 1000;
+    for (int nr = 1; nr <= 3; ++nr) {
+        ChartSeries series;
+        series.title = QStringLiteral("Spieler %1").arg(nr);
+        series.colour = PaletteColour(nr);
+        series.pointer = QStringLiteral("psRectangle");
+        for (int x = 1; x <= 34; ++x)
+            series.points.emplace_back(x, x * (20 + 5 * nr));
+        content.series.push_back(series);
+    }
+    ChartWidget chart;
+    chart.resize(900, 500);
+    chart.setChart(content);
+    chart.show();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    PaintChart(printer, chart);
+    EXPECT_TRUE(isPdf(path));
 }

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -101,16 +100,19 @@ void PrintActions::previewChart(QGraphicsView *chart, const QString &title)
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [chart](QPrinter *target) {
-            QPainter painter(target);
-            // The whole chart, as large as the page allows, in proportion.
-            const QRect page = target->pageLayout().paintRectPixels(target->resolution());
-            chart->render(&painter, QRectF(0, 0, page.width(), page.height()),
-                          chart->viewport()->rect(), Qt::KeepAspectRatio);
-        });
+    QString failure;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [chart, &failure](QPrinter *target) {
+                         try {
+                             PaintChart(*target, *chart);
+                         } catch (const Error &e) {
+                             failure = e.message();
+                         }
+                     });
     dialog.exec();
     chart->viewport()->update();
+    if (!failure.isEmpty())
+        m_dialogs.failure(failure);
 }
 
 } // namespace orbisk::app

@@ -3,6 +3,8 @@
 #include "Error.h"
 #include "GridPainter.h"
 
+#include <QGraphicsView>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -15,6 +17,16 @@ void PrintOn(QPrinter &printer, const std::vector<PrintJob> &jobs)
         throw Error(
             Error::Kind::File,
             QStringLiteral("Der Drucker %1 hat den Druck abgebrochen.").arg(printer.printerName()));
+}
+
+void PaintChart(QPrinter &printer, QGraphicsView &chart)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error(Error::Kind::File, QStringLiteral("Der Drucker nimmt den Druck nicht an."));
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    chart.render(&painter, QRectF(0, 0, page.width(), page.height()), chart.viewport()->rect(),
+                 Qt::KeepAspectRatio);
 }
 
 PrintOutcome PrintToDefaultPrinter(const std::vector<PrintJob> &jobs)

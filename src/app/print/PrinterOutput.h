@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QGraphicsView;
 class QPrinter;
 
 namespace orbisk::app {
@@ -16,6 +17,9 @@ enum class PrintOutcome {
 // Prints the jobs on this printer as one document. Throws orbisk::Error when the printer
 // refuses the job or fails during it.
 void PrintOn(QPrinter &printer, const std::vector<PrintJob> &jobs);
+
+// The whole chart on one page of the printer, as large as the page allows, in proportion.
+void PaintChart(QPrinter &printer, QGraphicsView &chart);
 
 // Prints each job as a print job of its own, named by its title, on the system's default
 // printer (else its first), without a dialog.
