@@ -1,5 +1,6 @@
 // "Drucken", "Druckvorschau" and "Als PDF speichern…" without a real printer.
 #include "print/PrintActions.h"
+#include "GridPainter.h"
 #include "print/PrinterOutput.h"
 #include "widgets/ChartWidget.h"
 
@@ -11,6 +12,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,14 +68,38 @@ struct Recorder {
 
 } // namespace
 
-TEST(PrintActions, PrinterOutputIsOneDocument)
+// Both ways to a file, the printer's and the PDF writer's: every job in one document, each in
+// its own orientation (a wide, short table turns the page; a narrow one does not).
+TEST(PrintActions, JobsOfMixedOrientationInOneDocument)
 {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    const std::vector<PrintJob> jobs = {tableJob("Gesamtpunkte", 5, 14), tableJob("Tagessiege", 5)};
     QTemporaryDir dir;
+    const QString viaPrinter = dir.filePath(QStringLiteral("drucker.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
-    PrintOn(printer, {tableJob("Persönliche Bestwerte", 5), tableJob("Orbisk Bestwerte", 5)});
-    EXPECT_TRUE(isPdf(dir.filePath(QStringLiteral("out.pdf"))));
+    printer.setOutputFileName(viaPrinter);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrintOn(printer, jobs);
+    const QString viaWriter = dir.filePath(QStringLiteral("writer.pdf"));
+    print::WritePdf(viaWriter, jobs);
+
+    for (const QString &path : {viaPrinter, viaWriter}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(isPdf(path));
+        QProcess info;
+        info.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                             QStringLiteral("9"), path});
+        info.waitForFinished();
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(Page\s+1 size:\s+842)"))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(Page\s+2 size:\s+595)"))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Page    3")));
+    }
 }
 
 TEST(PrintActions, WithoutPrinterOffersAPdfInsteadOfAnError)
