@@ -9,7 +9,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev
   libfreexl-dev libgsf-1-dev liborcus-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 postgresql xvfb xauth fonts-dejavu-core
+  sqlite3 postgresql xvfb xauth fonts-dejavu-core poppler-utils
   desktop-file-utils dpkg-dev
 )
 

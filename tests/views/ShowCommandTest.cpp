@@ -1,43 +1,23 @@
 // orbisk-cli show, run as the user runs it, on a small league.
+#include "RunCli.h"
 #include "TestLeague.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+using orbisk::test::Arguments;
+using orbisk::test::CliRun;
 using orbisk::test::Row;
+using orbisk::test::RunCli;
 using orbisk::test::TestLeague;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 CliRun runCli(const QString &league, const QStringList &args)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // German number format, whatever the machine's locale.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBISK_CLI_PATH),
-                  QStringList{QStringLiteral("--league"), league} + args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList arguments(const char *text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return RunCli(QStringLiteral(ORBISK_CLI_PATH), league, args);
 }
 
 // Four players, 20 match days imported: a repdigit total, negative points, ties on days and in
@@ -65,7 +45,7 @@ protected:
         delete league;
         league = nullptr;
     }
-    static CliRun show(const char *args) { return runCli(league->path(), arguments(args)); }
+    static CliRun show(const char *args) { return runCli(league->path(), Arguments(args)); }
 
     static TestLeague *league;
 };
@@ -124,7 +104,7 @@ TEST_F(ShowCommand, PlayerOptionSelectsTheRow)
     const CliRun run = show("show tagespunkte-platzierung --format json --player Bernd");
     EXPECT_NE(run.exitCode, 0); // no such display name
 
-    QStringList args = arguments("show tagespunkte-platzierung --format json --player");
+    QStringList args = Arguments("show tagespunkte-platzierung --format json --player");
     args << QStringLiteral("Bernd Alt");
     const CliRun selected = runCli(league->path(), args);
     ASSERT_EQ(selected.exitCode, 0) << selected.err.toStdString();
@@ -161,7 +141,7 @@ TEST_F(ShowCommand, ErrorsAreOneGermanLine)
 TEST(ShowCommandWithoutSeasons, SaysSo)
 {
     TestLeague empty;
-    const CliRun run = runCli(empty.path(), arguments("show punkte"));
+    const CliRun run = runCli(empty.path(), Arguments("show punkte"));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.err, QStringLiteral("orbisk-cli: Die Datenbank enthält keine Saison.\n"));
 }

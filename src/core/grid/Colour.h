@@ -84,6 +84,11 @@ inline Colour clWhite()
 {
     return Colour::named("clWhite", rgbOf(255, 255, 255));
 }
+// The face of buttons and of a grid's fixed cells; light grey on every usual desktop theme.
+inline Colour clBtnFace()
+{
+    return Colour::named("clBtnFace", rgbOf(240, 240, 240));
+}
 } // namespace colours
 
 // The colour of player index 1 … 16 in charts and the all-time grid; any other index is white.

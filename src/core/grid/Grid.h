@@ -33,7 +33,8 @@ struct Grid {
     int nameColumn = 0;
     Selection selection = Selection::ByRow;
     std::vector<int> columnWidths;
-    int rowHeight = 20;
+    int rowHeight = 20;       // every data row, in pixels
+    int headerRowHeight = 24; // every fixed row; a string grid's default row height
     std::vector<std::vector<GridCell>> rows;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
@@ -51,6 +52,14 @@ struct Grid {
         return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
     const QString &text(int column, int row) const { return cell(column, row).text; }
+    int heightOfRow(int row) const { return row < fixedRows ? headerRowHeight : rowHeight; }
+    // A string grid's default column width where the grid names none.
+    int widthOfColumn(int column) const
+    {
+        return column < static_cast<int>(columnWidths.size())
+                   ? columnWidths[static_cast<std::size_t>(column)]
+                   : 64;
+    }
 };
 
 // One line of a chart.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "grid/Grid.h"
+#include "print/PagePlan.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace orbisk {
+
+// One table to print: one print job, whose document name is the title.
+struct PrintJob {
+    QString title;
+    Grid grid;
+    Orientation orientation = Orientation::Portrait;
+    double scale = 0;    // 0: fit to the page
+    int leftMargin = 10; // points
+    int topMargin = 10;
+};
+
+// The width in points of a text in the cell font at scale 1 (CellFontPoints(1)).
+using TextWidth = std::function<double(const QString &text)>;
+
+// The sizes of a grid's columns and rows and its fixed rows and columns. With `textWidth`,
+// a column is at least as wide as its widest text needs, as on screen.
+GridSizes SizesOf(const Grid &grid, const TextWidth &textWidth = {});
+
+// The job's page plan.
+PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextHeight &textHeight,
+                 const TextWidth &textWidth = {});
+
+// Several grids as one table: every row of the first grid, then the data rows (all but the
+// fixed rows) of each further grid in turn. Sizes and the name come from the first grid.
+Grid JoinGrids(const std::vector<Grid> &grids);
+
+// What "Drucken" prints for a view, by the view's command-line name: the all-time tables with
+// their own titles, orientations and scales (the gap grids joined into one table, the four
+// grids of "bestwerte" as four jobs); any other view each of its grids under the view's
+// title, portrait, fitted. Empty for a view without a grid. Throws when an all-time view
+// lacks the grid it prints.
+std::vector<PrintJob> PrintJobsFor(const QString &viewName, const View &view);
+
+} // namespace orbisk
