@@ -8,6 +8,7 @@
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StartPage.h"
+#include "print/PrintActions.h"
 #include "store/SeasonYear.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameBar.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace orbisk::app {
@@ -99,6 +101,7 @@ void MainWindow::buildFrame()
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
     m_progress = std::make_unique<ProgressBarAdapter>(m_progressBar);
+    m_print = std::make_unique<PrintActions>(this);
 
     m_pages = new QStackedWidget(central);
     m_pages->setObjectName(QStringLiteral("Saisons"));
@@ -117,17 +120,32 @@ void MainWindow::buildFrame()
 
     auto *buttons = new QWidget(bottom);
     buttons->setObjectName(QStringLiteral("Pn_Buttons"));
-    m_btDrucken = frameButton(QStringLiteral("bt_Drucken"), QStringLiteral("Drucken"), buttons,
-                              QRect(8, 8, 75, 25));
-    m_btAbstand = frameButton(QStringLiteral("bt_Abstand"), QStringLiteral("Rückstand"), buttons,
-                              QRect(91, 8, 75, 25));
-    m_btGrafik = frameButton(QStringLiteral("Bt_Grafik"), QStringLiteral("Grafik"), buttons,
-                             QRect(174, 8, 75, 25));
+    // Beside "Drucken": a preview of its pages and the same pages as a PDF file. The buttons
+    // shown gather at the right edge.
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+    row->addStretch(1);
+    const auto barButton = [&](const char *name, const QString &caption) {
+        auto *button = new QPushButton(caption, buttons);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setMinimumSize(75, 25);
+        row->addWidget(button);
+        return button;
+    };
+    m_btDrucken = barButton("bt_Drucken", QStringLiteral("Drucken"));
+    m_btVorschau = barButton("bt_Druckvorschau", QStringLiteral("Vorschau"));
+    m_btPdf = barButton("bt_PDF", QStringLiteral("Als PDF…"));
+    m_btAbstand = barButton("bt_Abstand", QStringLiteral("Rückstand"));
+    m_btGrafik = barButton("Bt_Grafik", QStringLiteral("Grafik"));
+    m_btDrucken->setToolTip(QStringLiteral("Die Tabelle auf dem Standarddrucker drucken (Strg+P)"));
+    m_btVorschau->setToolTip(QStringLiteral("Druckvorschau der Tabelle"));
+    m_btPdf->setToolTip(QStringLiteral("Die Tabelle als PDF-Datei speichern"));
     m_btGrafik->setToolTip(QStringLiteral("Grafik oder Zahlen zeigen (Strg+G)"));
     m_btAbstand->setToolTip(QStringLiteral("Vorsprung oder Rückstand zeigen (Strg+R)"));
     // The shortcuts live on actions of the window: a button's shortcut goes with its caption.
-    for (auto [button, keys] :
-         {std::pair{m_btGrafik, "Ctrl+G"}, std::pair{m_btAbstand, "Ctrl+R"}}) {
+    for (auto [button, keys] : {std::pair{m_btGrafik, "Ctrl+G"}, std::pair{m_btAbstand, "Ctrl+R"},
+                                std::pair{m_btDrucken, "Ctrl+P"}}) {
         auto *shortcut = new QAction(this);
         shortcut->setShortcut(QKeySequence(QString::fromLatin1(keys)));
         addAction(shortcut);
@@ -136,9 +154,9 @@ void MainWindow::buildFrame()
                 button->click();
         });
     }
-    for (QPushButton *button : {m_btDrucken, m_btAbstand, m_btGrafik})
+    for (QPushButton *button : {m_btDrucken, m_btVorschau, m_btPdf, m_btAbstand, m_btGrafik})
         button->hide();
-    bottom->setRightPanel(buttons, 260);
+    bottom->setRightPanel(buttons, 426);
 
     layout->addWidget(top);
     layout->addWidget(m_pages, 1);
@@ -149,6 +167,12 @@ void MainWindow::buildFrame()
             [this] { guarded([this] { btGrafikClick(); }); });
     connect(m_btAbstand, &QPushButton::clicked, this,
             [this] { guarded([this] { btAbstandClick(); }); });
+    connect(m_btDrucken, &QPushButton::clicked, this,
+            [this] { guarded([this] { printShown(PrintKind::Printer); }); });
+    connect(m_btVorschau, &QPushButton::clicked, this,
+            [this] { guarded([this] { printShown(PrintKind::Preview); }); });
+    connect(m_btPdf, &QPushButton::clicked, this,
+            [this] { guarded([this] { printShown(PrintKind::Pdf); }); });
     connect(m_btImport, &QPushButton::clicked, this, [this] { btImportClick(); });
     connect(m_edSaisonImport, &QLineEdit::returnPressed, this, [this] { btImportClick(); });
 }
@@ -322,7 +346,8 @@ void MainWindow::showButtons(bool grafik, bool abstand, bool drucken, bool saiso
 {
     m_btGrafik->setVisible(grafik);
     m_btAbstand->setVisible(abstand);
-    m_btDrucken->setVisible(drucken);
+    for (QPushButton *button : {m_btDrucken, m_btVorschau, m_btPdf})
+        button->setVisible(drucken);
     m_lbSaison->setVisible(saison);
 }
 

@@ -26,6 +26,7 @@ class QStackedWidget;
 namespace orbisk::app {
 
 class DayWinnersPage;
+class PrintActions;
 class PlayerMenu;
 class SeasonMenu;
 class SeasonRecordsPage;
@@ -76,6 +77,7 @@ public:
     void selectPlayer(int row, const QString &name) override;
     void setSelectedRow(int row) override;
     void clearSelection() override;
+    void refill(ViewPage &page) override;
 
     // State, for tests.
     int selectedRow() const { return m_selection.selectedRow; }
@@ -138,6 +140,10 @@ private:
     void btGrafikClick();
     void btAbstandClick();
 
+    // Printing the view shown (MainWindowPrint.cpp).
+    enum class PrintKind { Printer, Preview, Pdf };
+    void printShown(PrintKind kind);
+
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
     void berechnung1Click();
@@ -179,6 +185,8 @@ private:
     QPushButton *m_btImport = nullptr;
     QLineEdit *m_edSaisonImport = nullptr;
     QPushButton *m_btDrucken = nullptr;
+    QPushButton *m_btVorschau = nullptr;
+    QPushButton *m_btPdf = nullptr;
     QPushButton *m_btAbstand = nullptr;
     QPushButton *m_btGrafik = nullptr;
     QStackedWidget *m_pages = nullptr;
@@ -189,6 +197,7 @@ private:
     PlayerMenu *m_playerMenu = nullptr;
     SeasonMenu *m_seasonMenu = nullptr;
     std::unique_ptr<ProgressBarAdapter> m_progress;
+    std::unique_ptr<PrintActions> m_print;
 };
 
 } // namespace orbisk::app

@@ -173,6 +173,15 @@ void MainWindow::clearSelection()
     selectionChanged();
 }
 
+void MainWindow::refill(ViewPage &page)
+{
+    guarded([&] {
+        const bool last = m_lastPick.view == &page.descriptor();
+        fillPage(&page, viewContext(page, last ? m_lastPick.argument : 0,
+                                    last ? m_lastPick.player : 0));
+    });
+}
+
 void MainWindow::selectionChanged()
 {
     for (const auto &[slug, page] : m_viewPages)

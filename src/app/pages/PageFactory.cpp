@@ -1,6 +1,10 @@
 #include "pages/PageFactory.h"
 
+#include "pages/AllTimeGridPage.h"
+#include "pages/BestValuesPage.h"
 #include "pages/DayWinnersPage.h"
+#include "pages/GapGridsPage.h"
+#include "pages/StandingsPage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 
@@ -15,6 +19,14 @@ ViewPage *MakeViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         return new DayWinnersPage(descriptor, host, parent);
     case ViewLayout::SeasonRecords:
         return new SeasonRecordsPage(descriptor, host, parent);
+    case ViewLayout::AllTimeGrid:
+        return new AllTimeGridPage(descriptor, host, parent);
+    case ViewLayout::BestValues:
+        return new BestValuesPage(descriptor, host, parent);
+    case ViewLayout::Standings:
+        return new StandingsPage(descriptor, host, parent);
+    case ViewLayout::GapGrids:
+        return new GapGridsPage(descriptor, host, parent);
     default:
         // A view whose page is still to come: present and empty.
         return new ViewPage(descriptor, host, parent);

@@ -6,6 +6,8 @@
 
 namespace orbisk::app {
 
+class ViewPage;
+
 // What a page asks of the window that holds it: the selection shared by every view.
 class PageHost {
 public:
@@ -19,6 +21,8 @@ public:
     virtual void setSelectedRow(int row) = 0;
     // The selection cleared (the corner cell of a season grid); the Spieler menu keeps its tick.
     virtual void clearSelection() = 0;
+    // Builds the page's content again, for a page laid out by its size (the gap grids).
+    virtual void refill(ViewPage &page) = 0;
 };
 
 } // namespace orbisk::app

@@ -96,6 +96,11 @@ void SeasonViewPage::setChartShown(bool shown)
     m_stack->setCurrentWidget(shown ? static_cast<QWidget *>(m_chart) : m_grid);
 }
 
+QGraphicsView *SeasonViewPage::chartView() const
+{
+    return m_chart;
+}
+
 bool SeasonViewPage::chartShown() const
 {
     return m_chart && m_stack->currentWidget() == m_chart;

@@ -39,6 +39,7 @@ public:
     bool hasChart() const override { return m_chart != nullptr; }
     void setChartShown(bool shown) override;
     bool chartShown() const override;
+    QGraphicsView *chartView() const override;
     // bt_Abstand: the Abstand chart switches between the lead and the deficit range.
     QString flipChartRange() override;
     std::optional<AbstandAxis> abstandAxis() const { return m_abstand; }

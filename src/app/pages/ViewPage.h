@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QGraphicsView;
+
 namespace orbisk::app {
 
 class PageHost;
@@ -36,6 +38,8 @@ public:
     virtual bool hasChart() const { return false; }
     virtual void setChartShown(bool) {}
     virtual bool chartShown() const { return false; }
+    // The chart, for its print preview; null for a page without one.
+    virtual QGraphicsView *chartView() const { return nullptr; }
     // bt_Abstand on a page showing its chart: the new caption of the button; empty when the
     // page has no such switch.
     virtual QString flipChartRange() { return {}; }

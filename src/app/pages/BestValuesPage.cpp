@@ -1,0 +1,39 @@
+#include "pages/BestValuesPage.h"
+
+#include "widgets/Fonts.h"
+
+namespace orbisk::app {
+
+namespace {
+
+FourGridLayout bestValuesLayout()
+{
+    FourGridLayout layout;
+    layout.headingPanel = QStringLiteral("Pn_PersBestwerte_Kopf");
+    layout.grids = {QStringLiteral("Grid_Statistik_Bestwert"),
+                    QStringLiteral("Grid_Statistik_Badwert"),
+                    QStringLiteral("Grid_Statistik_PersBestwert"),
+                    QStringLiteral("Grid_Statistik_PersBadwert")};
+    // Five columns of 20 + 110 + 25 + 35 + 45 pixels; the page keeps 94 pixels between them.
+    layout.gridWidths = {235, 235, 235, 235};
+    layout.sortsOnClick = {false, false, false, false};
+    layout.outerSpacer = 19;
+    layout.innerSpacer = 19;
+    layout.centre = 18;
+    layout.headingFont = arialFont(22, true);
+    layout.headings = {
+        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke\nTOP 25"), 0, 0},
+        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke\nTOP 25"), 1, 1},
+        {QStringLiteral("lbPersoenlich"), QStringLiteral("Persönische Werte"), 2, 3},
+    };
+    return layout;
+}
+
+} // namespace
+
+BestValuesPage::BestValuesPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
+    : FourGridPage(bestValuesLayout(), descriptor, host, parent)
+{
+}
+
+} // namespace orbisk::app

@@ -1,0 +1,68 @@
+#include "pages/GapGridsPage.h"
+
+#include "alltime/AllTimeViews.h"
+#include "pages/AllTimeGridPage.h"
+#include "pages/PageHost.h"
+#include "widgets/GridWidget.h"
+
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orbisk::app {
+
+GapGridsPage::GapGridsPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
+    : ViewPage(descriptor, host, parent), m_scroll(new QScrollArea(this)),
+      m_body(new QWidget(m_scroll))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_body);
+    layout->addWidget(m_scroll);
+}
+
+void GapGridsPage::prepareContext(ViewContext &context) const
+{
+    context.pageHeight = height();
+}
+
+void GapGridsPage::showContent()
+{
+    for (GridWidget *widget : m_widgets)
+        widget->deleteLater();
+    m_widgets.clear();
+    const View &shown = content();
+    int right = 0;
+    int bottom = 0;
+    for (std::size_t k = 0; k < shown.grids.size(); ++k) {
+        auto *widget = new GridWidget(host().selection(), m_body);
+        widget->setGrid(&shown.grids[k]);
+        const GapGridPlacement place = GapGridGeometry(static_cast<int>(k), height());
+        widget->setGeometry(place.left, place.top, place.width, place.height);
+        widget->show();
+        connect(widget, &GridWidget::cellClicked, this,
+                [this, widget](int c, int r) { AllTimeGridClick(host(), *widget, c, r); });
+        m_widgets.push_back(widget);
+        right = std::max(right, place.left + place.width);
+        bottom = std::max(bottom, place.top + place.height);
+    }
+    m_body->resize(right, bottom);
+    m_builtForHeight = height();
+}
+
+void GapGridsPage::resizeEvent(QResizeEvent *event)
+{
+    ViewPage::resizeEvent(event);
+    // Rows per grid follow the height of a page high enough for more than the least.
+    if (hasContent() && height() != m_builtForHeight && GapGridsFollowResize(height()))
+        host().refill(*this);
+}
+
+void GapGridsPage::selectionChanged()
+{
+    for (GridWidget *widget : m_widgets)
+        widget->selectionChanged();
+}
+
+} // namespace orbisk::app
