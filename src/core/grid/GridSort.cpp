@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace orbisk {
 
@@ -68,21 +69,29 @@ int CompareSortKeys(const QString &a, const QString &b)
     return -sign(germanCollator().compare(a, b));
 }
 
-void SortGridRows(Grid &grid, int keyColumn, bool descending)
+std::vector<int> SortGridRows(Grid &grid, int keyColumn, bool descending)
 {
+    std::vector<int> from(static_cast<std::size_t>(grid.rowCount()));
+    std::iota(from.begin(), from.end(), 0);
     const auto first = static_cast<std::ptrdiff_t>(std::min(grid.fixedRows, grid.rowCount()));
     if (keyColumn < 0 || grid.rowCount() - first < 2)
-        return;
+        return from;
     const auto column = static_cast<std::size_t>(keyColumn);
-    const auto key = [column](const std::vector<GridCell> &row) -> const QString & {
+    const auto key = [&grid, column](int row) -> const QString & {
         static const QString none;
-        return column < row.size() ? row[column].text : none;
+        const std::vector<GridCell> &cells = grid.rows[static_cast<std::size_t>(row)];
+        return column < cells.size() ? cells[column].text : none;
     };
-    std::stable_sort(grid.rows.begin() + first, grid.rows.end(),
-                     [&](const std::vector<GridCell> &a, const std::vector<GridCell> &b) {
-                         const int order = CompareSortKeys(key(a), key(b));
-                         return descending ? order > 0 : order < 0;
-                     });
+    std::stable_sort(from.begin() + first, from.end(), [&](int a, int b) {
+        const int order = CompareSortKeys(key(a), key(b));
+        return descending ? order > 0 : order < 0;
+    });
+    std::vector<std::vector<GridCell>> sorted;
+    sorted.reserve(grid.rows.size());
+    for (const int row : from)
+        sorted.push_back(std::move(grid.rows[static_cast<std::size_t>(row)]));
+    grid.rows = std::move(sorted);
+    return from;
 }
 
 } // namespace orbisk
