@@ -14,35 +14,10 @@ namespace orbisk {
 
 namespace {
 
-// Starts the load's progress phase and finishes it however the load ends.
-class ProgressPhase {
-public:
-    ProgressPhase(Progress *progress, int total) : m_progress(progress)
-    {
-        if (m_progress)
-            m_progress->start(total, QStringLiteral("Gesamtstatistik wird gelesen …"));
-    }
-    ~ProgressPhase()
-    {
-        if (m_progress)
-            m_progress->finish();
-    }
-    ProgressPhase(const ProgressPhase &) = delete;
-    ProgressPhase &operator=(const ProgressPhase &) = delete;
-    void advance()
-    {
-        if (m_progress)
-            m_progress->advance();
-    }
-
-private:
-    Progress *m_progress;
-};
-
 class Loader {
 public:
-    Loader(TDatenmodul1 &store, AllTimeData &data, ProgressPhase &phase)
-        : m_store(store), m_data(data), m_phase(phase)
+    Loader(TDatenmodul1 &store, AllTimeData &data, Progress *progress)
+        : m_store(store), m_data(data), m_progress(progress)
     {
         // Position of each player in the list by SpielerNr; -1 for a number without a player.
         for (std::size_t p = 0; p < data.players.size(); ++p) {
@@ -60,6 +35,12 @@ public:
     void readCounts();
 
 private:
+    // One step per season and table read.
+    void step()
+    {
+        if (m_progress)
+            m_progress->advance();
+    }
     int playerIndex(qint64 spielerNr) const
     {
         if (spielerNr <= 0 || spielerNr >= static_cast<qint64>(m_playerIndex.size()))
@@ -73,7 +54,7 @@ private:
 
     TDatenmodul1 &m_store;
     AllTimeData &m_data;
-    ProgressPhase &m_phase;
+    Progress *m_progress;
     std::vector<int> m_playerIndex;
 };
 
@@ -122,7 +103,7 @@ void Loader::readSeasonTables()
                 target.points[d] = checkedNarrow<qint16>(row.points[d], "Spieltagspunkte");
         }
         m_data.seasons.push_back(std::move(season));
-        m_phase.advance();
+        step();
     }
 }
 
@@ -131,7 +112,7 @@ PlayerSeasonValues Loader::readSeasonColumns(const QString &table, const char *w
     const std::map<int, std::map<qint64, qint64>> stored = m_store.ReadSeasonColumns(table);
     PlayerSeasonValues values(m_data.players.size(), std::vector<qint32>(m_data.years.size(), 0));
     for (std::size_t s = 0; s < m_data.years.size(); ++s) {
-        m_phase.advance();
+        step();
         const int year = m_data.years[s];
         const auto column = stored.find(year);
         if (column == stored.end()) {
@@ -160,7 +141,7 @@ void Loader::readCounts()
         values.assign(m_data.players.size(), std::vector<qint32>(m_data.years.size(), -1));
 
     for (std::size_t s = 0; s < m_data.years.size(); ++s) {
-        m_phase.advance();
+        step();
         const QString season = seasonName(m_data.years[s]);
         const QString table = schema::playerStatsTable(season);
         if (!existing.contains(table.toLower())) {
@@ -191,6 +172,17 @@ QString UncalculatedSeasonMessage(int year, const QString &what)
         .arg(seasonCaption(year), what);
 }
 
+int AllTimeLoadSteps(int seasons, AllTimeReads reads)
+{
+    return seasons *
+           ((reads.totals ? 2 : 0) + (reads.counts ? 1 : 0) + (reads.seasonTables ? 1 : 0));
+}
+
+int AllTimeLoadSteps(TDatenmodul1 &store, AllTimeReads reads)
+{
+    return AllTimeLoadSteps(static_cast<int>(store.SeasonYears().size()), reads);
+}
+
 AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads, Progress *progress)
 {
     AllTimeData data;
@@ -209,10 +201,7 @@ AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads, Progress *p
     if (data.names.empty())
         data.names.resize(1);
 
-    const int parts =
-        (reads.totals ? 2 : 0) + (reads.counts ? 1 : 0) + (reads.seasonTables ? 1 : 0);
-    ProgressPhase phase(progress, parts * static_cast<int>(data.years.size()));
-    Loader loader(store, data, phase);
+    Loader loader(store, data, progress);
     // The season tables first: they also tell which seasons have players.
     if (reads.seasonTables)
         loader.readSeasonTables();

@@ -68,10 +68,13 @@ struct AllTimeData {
 // StatistikPlatz column, or without its Siege_Letzter table, has not been calculated: that is
 // an Error(Database) naming the season and asking for "Berechnung". A last match day outside
 // 0 … 34 or a value beyond its storage is a range error.
-// Starts and finishes a progress phase of its own (also on failure): one step per season and
-// table read.
+// Advances `progress` by one step per season and table read (AllTimeLoadSteps in all); the
+// caller starts and finishes the phase.
 AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads = AllTimeReads::all(),
                             Progress *progress = nullptr);
+// The steps a load of `seasons` seasons reports; with a store, of the seasons it holds.
+int AllTimeLoadSteps(int seasons, AllTimeReads reads);
+int AllTimeLoadSteps(TDatenmodul1 &store, AllTimeReads reads);
 
 // The message for a season that has players but no statistics yet; `what` names the missing
 // table or column.
