@@ -181,3 +181,15 @@ TEST(GesamtpunkteView, NeedsTheSeasonTables)
     EXPECT_THROW(BuildGesamtpunkteView(data), Error);
     EXPECT_NO_THROW(BuildAllTimePointsTable(data));
 }
+
+TEST(AllTimePointsTable, SeasonCaptionsFollowTheSeasonMenuInEveryCentury)
+{
+    AllTimeData data = handData({kAnna}, {1998, 1999, 2000});
+    data.points[0] = {10, 20, 30};
+    const QStringList captions{u"1998/99"_s, u"1999/00"_s, u"2000/01"_s};
+    EXPECT_EQ(rowTexts(BuildAllTimePointsTable(data).grid, 0).mid(4), captions);
+    EXPECT_EQ(rowTexts(BuildRankingView(AllTimeRanking::Zahlemann, data).grids.front(), 0).mid(3),
+              captions);
+    EXPECT_EQ(columnTexts(BuildEndstaendeView(data).grids.front(), 3),
+              (QStringList{u"2000/01"_s, u"1999/00"_s, u"1998/99"_s}));
+}

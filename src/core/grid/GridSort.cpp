@@ -56,17 +56,22 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-} // namespace
-
-int CompareSortKeys(const QString &a, const QString &b)
+// CompareSortKeys with the keys already read as integers where they are.
+int compareKeys(const QString &a, const std::optional<qint32> &ia, const QString &b,
+                const std::optional<qint32> &ib)
 {
-    const std::optional<qint32> ia = SortKeyInteger(a);
-    const std::optional<qint32> ib = SortKeyInteger(b);
     if (ia && ib)
         return (*ia > *ib) - (*ia < *ib);
     if (ia || ib) // a mixed column: integers first
         return ia ? -1 : 1;
     return -sign(germanCollator().compare(a, b));
+}
+
+} // namespace
+
+int CompareSortKeys(const QString &a, const QString &b)
+{
+    return compareKeys(a, SortKeyInteger(a), b, SortKeyInteger(b));
 }
 
 std::vector<int> SortGridRows(Grid &grid, int keyColumn, bool descending)
@@ -76,14 +81,21 @@ std::vector<int> SortGridRows(Grid &grid, int keyColumn, bool descending)
     const auto first = static_cast<std::ptrdiff_t>(std::min(grid.fixedRows, grid.rowCount()));
     if (keyColumn < 0 || grid.rowCount() - first < 2)
         return from;
+    // Each key is read as an integer once, not at every comparison.
     const auto column = static_cast<std::size_t>(keyColumn);
-    const auto key = [&grid, column](int row) -> const QString & {
-        static const QString none;
-        const std::vector<GridCell> &cells = grid.rows[static_cast<std::size_t>(row)];
-        return column < cells.size() ? cells[column].text : none;
-    };
+    static const QString none;
+    std::vector<const QString *> keys(from.size(), &none);
+    std::vector<std::optional<qint32>> numbers(from.size());
+    for (std::size_t r = 0; r < from.size(); ++r) {
+        const std::vector<GridCell> &cells = grid.rows[r];
+        if (column < cells.size())
+            keys[r] = &cells[column].text;
+        numbers[r] = SortKeyInteger(*keys[r]);
+    }
     std::stable_sort(from.begin() + first, from.end(), [&](int a, int b) {
-        const int order = CompareSortKeys(key(a), key(b));
+        const auto ra = static_cast<std::size_t>(a);
+        const auto rb = static_cast<std::size_t>(b);
+        const int order = compareKeys(*keys[ra], numbers[ra], *keys[rb], numbers[rb]);
         return descending ? order > 0 : order < 0;
     });
     std::vector<std::vector<GridCell>> sorted;
