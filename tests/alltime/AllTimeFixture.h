@@ -13,6 +13,16 @@
 
 namespace orbisk::test {
 
+// Players of the fixtures; the player list orders them as here.
+inline const QString kAnna = QStringLiteral("Anna Berg");
+inline const QString kBert = QStringLiteral("Bert Cramer");
+inline const QString kCarl = QStringLiteral("Carl Dahl");
+inline const QString kDora = QStringLiteral("Dora Eck");
+inline const QString kEmil = QStringLiteral("Emil Fink");
+inline const QString kXaver = QStringLiteral("Xaver Au");
+inline const QString kYvonne = QStringLiteral("Yvonne Bach");
+inline const QString kZeno = QStringLiteral("Zeno Cron");
+
 // The texts of one grid row.
 inline QStringList rowTexts(const Grid &grid, int row)
 {

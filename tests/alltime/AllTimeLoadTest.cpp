@@ -12,9 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAnna = u"Anna Berg"_s;
-const QString kBert = u"Bert Cramer"_s;
-
 // Records what a load reports.
 class RecordingProgress final : public Progress {
 public:

@@ -12,12 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAnna = u"Anna Berg"_s;
-const QString kBert = u"Bert Cramer"_s;
-const QString kCarl = u"Carl Dahl"_s;
-const QString kDora = u"Dora Eck"_s;
-const QString kEmil = u"Emil Fink"_s;
-
 // Two calculated seasons: a tie at the top, a player who joins later, one who misses a season
 // after playing, one with a negative season and so no all-time place.
 void twoSeasons(TestLeague &league)

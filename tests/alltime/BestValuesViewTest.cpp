@@ -10,10 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kXaver = u"Xaver Au"_s;
-const QString kYvonne = u"Yvonne Bach"_s;
-const QString kZeno = u"Zeno Cron"_s;
-
 View bestwerte(TestLeague &league)
 {
     return BuildBestwerteView(LoadAllTimeData(league.store(), kBestwerteReads));
@@ -37,7 +33,7 @@ TEST(BestwerteView, ScoresTiedWithThe25thAreListedUpTo35)
         anna.push_back(day <= 24 ? 201 - day : 150);
         bert.push_back(day <= 2 ? 150 : 60);
     }
-    league.addSeason(2004, {{u"Anna Berg"_s, anna}, {u"Bert Cramer"_s, bert}});
+    league.addSeason(2004, {{kAnna, anna}, {kBert, bert}});
     const View view = bestwerte(league);
     EXPECT_EQ(view.view, u"bestwerte"_s);
     EXPECT_EQ(view.title, u"Zahlenwerte"_s);
@@ -50,20 +46,20 @@ TEST(BestwerteView, ScoresTiedWithThe25thAreListedUpTo35)
     for (int r = 1; r <= 24; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(rowTexts(best, r),
-                  mark(u"%1."_s.arg(r), u"Anna Berg"_s, 201 - r, QString::number(r), u"2004/05"_s));
+                  mark(u"%1."_s.arg(r), kAnna, 201 - r, QString::number(r), u"2004/05"_s));
     }
     // Of twelve scores of 150 the first eleven: by match day, Bert's two before Anna's.
-    EXPECT_EQ(rowTexts(best, 25), mark(u"25."_s, u"Bert Cramer"_s, 150, u"1"_s, u"2004/05"_s));
-    EXPECT_EQ(rowTexts(best, 26), mark(QString(), u"Bert Cramer"_s, 150, u"2"_s, u"2004/05"_s));
-    EXPECT_EQ(rowTexts(best, 27), mark(QString(), u"Anna Berg"_s, 150, u"25"_s, u"2004/05"_s));
-    EXPECT_EQ(rowTexts(best, 35), mark(QString(), u"Anna Berg"_s, 150, u"33"_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(best, 25), mark(u"25."_s, kBert, 150, u"1"_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(best, 26), mark(QString(), kBert, 150, u"2"_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(best, 27), mark(QString(), kAnna, 150, u"25"_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(best, 35), mark(QString(), kAnna, 150, u"33"_s, u"2004/05"_s));
 
     // The worst: Bert's 32 scores of 60 in match-day order, all tied with the first.
     const Grid &worst = view.grids[1];
     EXPECT_EQ(worst.name, u"Grid_Statistik_Badwert"_s);
     ASSERT_EQ(worst.rowCount(), 33);
-    EXPECT_EQ(rowTexts(worst, 1), mark(u"1."_s, u"Bert Cramer"_s, 60, u"3."_s, u"2004/05"_s));
-    EXPECT_EQ(rowTexts(worst, 32), mark(QString(), u"Bert Cramer"_s, 60, u"34."_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(worst, 1), mark(u"1."_s, kBert, 60, u"3."_s, u"2004/05"_s));
+    EXPECT_EQ(rowTexts(worst, 32), mark(QString(), kBert, 60, u"34."_s, u"2004/05"_s));
 }
 
 TEST(BestwerteView, WorstListTakes100Never101PersonalListsKeepTheFirstMark)

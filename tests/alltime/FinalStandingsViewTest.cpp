@@ -10,10 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAnna = u"Anna Berg"_s;
-const QString kBert = u"Bert Cramer"_s;
-const QString kCarl = u"Carl Dahl"_s;
-
 class FinalStandings : public ::testing::Test {
 protected:
     void SetUp() override

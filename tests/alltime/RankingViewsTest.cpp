@@ -9,12 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAnna = u"Anna Berg"_s;
-const QString kBert = u"Bert Cramer"_s;
-const QString kCarl = u"Carl Dahl"_s;
-const QString kDora = u"Dora Eck"_s;
-const QString kEmil = u"Emil Fink"_s;
-
 // Per player the counts of 2003 and 2004 of one ranking; -1: no row.
 View ranking(const std::vector<std::pair<int, int>> &counts,
              AllTimeRanking kind = AllTimeRanking::Tagessiege)
