@@ -150,7 +150,7 @@ void Loader::readCounts()
             continue;
         }
         // Of two rows of one player the last wins.
-        for (const PlayerStatRow &row : m_store.ReadPlayerStatsTable(season)) {
+        for (const SiegeLetzterRow &row : m_store.ReadPlayerStatsTable(season)) {
             const int p = playerIndex(row.spielerNr);
             if (p < 0)
                 continue;

@@ -402,6 +402,11 @@ void TDatenmodul1::ReadRunningTotals(int lftNr, TArrayOfInteger &row)
     });
 }
 
+std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable()
+{
+    return ReadSeasonTable(requireSeason());
+}
+
 std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable(const QString &season)
 {
     parseSeasonYear(season);

@@ -28,14 +28,20 @@ enum class PlayerStat {
     Badwert,
     Platz,
 };
-inline constexpr std::size_t kPlayerStatCount = 9;
 QString playerStatColumn(PlayerStat stat);
+
+// One row of a season table as stored; match days without a value hold 0.
+struct SeasonTableRow {
+    qint64 lftNr = 0;
+    qint64 spielerNr = 0;
+    std::array<qint64, kMatchdays> points{};
+};
 
 // One row of a season's Siege_Letzter table: every counter, indexed by PlayerStat; an empty
 // cell reads 0.
-struct PlayerStatRow {
+struct SiegeLetzterRow {
     qint64 spielerNr = 0;
-    std::array<qint64, kPlayerStatCount> values{};
+    std::array<qint64, static_cast<std::size_t>(PlayerStat::Platz) + 1> values{};
     qint64 value(PlayerStat stat) const { return values[static_cast<std::size_t>(stat)]; }
 };
 
@@ -43,13 +49,6 @@ struct PlayerStatRow {
 struct PlayerListEntry {
     int spielerNr = 0;
     QString name;
-};
-
-// One row of a season table as stored; match days without a value hold 0.
-struct SeasonTableRow {
-    qint64 lftNr = 0;
-    qint64 spielerNr = 0;
-    std::array<qint64, kMatchdays> points{};
 };
 
 // The data module: the league database's connection and every statement on it. Nothing else
@@ -92,9 +91,7 @@ public:
     int ReadLastMatchday();
 
     // The whole current season table in one query, ordered by lftNr.
-    std::vector<SeasonTableRow> ReadSeasonTable() { return ReadSeasonTable(requireSeason()); }
-    // The whole table of the season named `season` (a year), ordered by lftNr.
-    std::vector<SeasonTableRow> ReadSeasonTable(const QString &season);
+    std::vector<SeasonTableRow> ReadSeasonTable();
     // Every player's display name by SpielerNr in one query (index 0 unused).
     std::vector<QString> PlayerDisplayNames();
     // Whether a table / a column of a table exists.
@@ -143,6 +140,8 @@ public:
 
     // --- All-time reads (DatenmodulAllTime.cpp); each names its season, none needs
     // CurrentSeasonTable ---
+    // The whole table of the season named `season` (a year), ordered by lftNr.
+    std::vector<SeasonTableRow> ReadSeasonTable(const QString &season);
     // Every player with his number, ordered as ListPlayersByName.
     std::vector<PlayerListEntry> ListPlayersWithNumbers();
     // StatistikPunkte or StatistikPlatz (`table`) in one query: per season column (by year),
@@ -150,7 +149,7 @@ public:
     // two rows of one player the last wins.
     std::map<int, std::map<qint64, qint64>> ReadSeasonColumns(const QString &table);
     // The season's Siege_Letzter table whole, in stored order.
-    std::vector<PlayerStatRow> ReadPlayerStatsTable(const QString &season);
+    std::vector<SiegeLetzterRow> ReadPlayerStatsTable(const QString &season);
     // The last match day of every season with a letzteBerechnung row (an empty cell reads 0).
     std::map<int, int> ReadLastMatchdays();
 

@@ -82,21 +82,22 @@ std::map<int, std::map<qint64, qint64>> TDatenmodul1::ReadSeasonColumns(const QS
     return values;
 }
 
-std::vector<PlayerStatRow> TDatenmodul1::ReadPlayerStatsTable(const QString &season)
+std::vector<SiegeLetzterRow> TDatenmodul1::ReadPlayerStatsTable(const QString &season)
 {
     parseSeasonYear(season);
+    const std::size_t stats = SiegeLetzterRow().values.size();
     QStringList selected{q(Spielernr)};
-    for (std::size_t i = 0; i < kPlayerStatCount; ++i)
+    for (std::size_t i = 0; i < stats; ++i)
         selected << q(playerStatColumn(static_cast<PlayerStat>(i)));
     Statement query =
         statement(QStringLiteral("SELECT %1 FROM %2")
                       .arg(selected.join(QLatin1String(", ")), q(playerStatsTable(season))));
     query.exec();
-    std::vector<PlayerStatRow> rows;
+    std::vector<SiegeLetzterRow> rows;
     while (query.next()) {
-        PlayerStatRow row;
+        SiegeLetzterRow row;
         row.spielerNr = query.intValue(0);
-        for (std::size_t i = 0; i < kPlayerStatCount; ++i)
+        for (std::size_t i = 0; i < stats; ++i)
             row.values[i] = query.intValue(static_cast<int>(i) + 1);
         rows.push_back(row);
     }
