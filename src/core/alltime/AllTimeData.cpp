@@ -8,8 +8,6 @@
 
 #include <QSet>
 
-#include <optional>
-
 namespace orbisk {
 
 namespace {
