@@ -126,7 +126,8 @@ TEST(GridSort, OrdersOfIntegerAndTextColumns)
 TEST(GridSort, RowsMoveWholeAndTiesKeepTheirOrder)
 {
     Grid grid = keyGrid(list({"40", "70", "40", "90", "40"}));
-    SortGridRows(grid, 0, true);
+    // Where each row came from, the header included.
+    EXPECT_EQ(SortGridRows(grid, 0, true), (std::vector<int>{0, 4, 2, 1, 3, 5}));
     EXPECT_EQ(keysOf(grid), list({"90", "70", "40", "40", "40"}));
     EXPECT_EQ(columnTexts(grid, 1), list({"4", "2", "1", "3", "5"}));
     // Each cell keeps its colours: position 4 was painted with palette colour 4.
@@ -144,11 +145,11 @@ TEST(GridSort, RowsMoveWholeAndTiesKeepTheirOrder)
 TEST(GridSort, LeavesGridsWithoutDataRowsAndBadColumnsAlone)
 {
     Grid empty = keyGrid({});
-    SortGridRows(empty, 0, true);
+    EXPECT_EQ(SortGridRows(empty, 0, true), std::vector<int>{0});
     EXPECT_EQ(empty.rowCount(), 1);
 
     Grid grid = keyGrid(list({"b", "a"}));
-    SortGridRows(grid, -1, true);
+    EXPECT_EQ(SortGridRows(grid, -1, true), (std::vector<int>{0, 1, 2}));
     SortGridRows(grid, 7, true);
     EXPECT_EQ(keysOf(grid), list({"b", "a"}));
 }

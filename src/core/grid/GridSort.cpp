@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace orbisk {
 
@@ -55,12 +56,10 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-} // namespace
-
-int CompareSortKeys(const QString &a, const QString &b)
+// CompareSortKeys with the keys already read as integers where they are.
+int compareKeys(const QString &a, const std::optional<qint32> &ia, const QString &b,
+                const std::optional<qint32> &ib)
 {
-    const std::optional<qint32> ia = SortKeyInteger(a);
-    const std::optional<qint32> ib = SortKeyInteger(b);
     if (ia && ib)
         return (*ia > *ib) - (*ia < *ib);
     if (ia || ib) // a mixed column: integers first
@@ -68,21 +67,43 @@ int CompareSortKeys(const QString &a, const QString &b)
     return -sign(germanCollator().compare(a, b));
 }
 
-void SortGridRows(Grid &grid, int keyColumn, bool descending)
+} // namespace
+
+int CompareSortKeys(const QString &a, const QString &b)
 {
+    return compareKeys(a, SortKeyInteger(a), b, SortKeyInteger(b));
+}
+
+std::vector<int> SortGridRows(Grid &grid, int keyColumn, bool descending)
+{
+    std::vector<int> from(static_cast<std::size_t>(grid.rowCount()));
+    std::iota(from.begin(), from.end(), 0);
     const auto first = static_cast<std::ptrdiff_t>(std::min(grid.fixedRows, grid.rowCount()));
     if (keyColumn < 0 || grid.rowCount() - first < 2)
-        return;
+        return from;
+    // Each key is read as an integer once, not at every comparison.
     const auto column = static_cast<std::size_t>(keyColumn);
-    const auto key = [column](const std::vector<GridCell> &row) -> const QString & {
-        static const QString none;
-        return column < row.size() ? row[column].text : none;
-    };
-    std::stable_sort(grid.rows.begin() + first, grid.rows.end(),
-                     [&](const std::vector<GridCell> &a, const std::vector<GridCell> &b) {
-                         const int order = CompareSortKeys(key(a), key(b));
-                         return descending ? order > 0 : order < 0;
-                     });
+    static const QString none;
+    std::vector<const QString *> keys(from.size(), &none);
+    std::vector<std::optional<qint32>> numbers(from.size());
+    for (std::size_t r = 0; r < from.size(); ++r) {
+        const std::vector<GridCell> &cells = grid.rows[r];
+        if (column < cells.size())
+            keys[r] = &cells[column].text;
+        numbers[r] = SortKeyInteger(*keys[r]);
+    }
+    std::stable_sort(from.begin() + first, from.end(), [&](int a, int b) {
+        const auto ra = static_cast<std::size_t>(a);
+        const auto rb = static_cast<std::size_t>(b);
+        const int order = compareKeys(*keys[ra], numbers[ra], *keys[rb], numbers[rb]);
+        return descending ? order > 0 : order < 0;
+    });
+    std::vector<std::vector<GridCell>> sorted;
+    sorted.reserve(grid.rows.size());
+    for (const int row : from)
+        sorted.push_back(std::move(grid.rows[static_cast<std::size_t>(row)]));
+    grid.rows = std::move(sorted);
+    return from;
 }
 
 } // namespace orbisk

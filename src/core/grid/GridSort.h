@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace orbisk {
 
@@ -20,6 +21,8 @@ int CompareSortKeys(const QString &a, const QString &b);
 // Reorders the grid's data rows by the texts of the key column (CompareSortKeys), reversed
 // when `descending`. Rows move whole (texts with their colours); the fixed header rows stay.
 // Rows with equal keys keep their order. A key column outside the grid changes nothing.
-void SortGridRows(Grid &grid, int keyColumn, bool descending);
+// Returns, for every row of the grid after the sort, the index it had before (so a caller can
+// keep data that belongs to a row beside the grid).
+std::vector<int> SortGridRows(Grid &grid, int keyColumn, bool descending);
 
 } // namespace orbisk

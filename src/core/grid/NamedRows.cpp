@@ -43,9 +43,13 @@ void AppendHeaderRow(Grid &grid, const QStringList &texts)
 
 void AppendNamedRow(Grid &grid, const QStringList &texts)
 {
+    // Made once: the cells share the colours' names instead of each allocating its own.
+    static const Colour window = colours::clWindow();
+    static const Colour aqua = colours::clAqua();
     std::vector<GridCell> row;
+    row.reserve(static_cast<std::size_t>(texts.size()));
     for (const QString &text : texts)
-        row.push_back({text, colours::clWindow(), colours::clAqua()});
+        row.push_back({text, window, aqua});
     grid.rows.push_back(std::move(row));
 }
 

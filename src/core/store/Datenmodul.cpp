@@ -6,7 +6,6 @@
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
 
-#include <QCollator>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -330,25 +329,8 @@ std::vector<QString> TDatenmodul1::PlayerDisplayNames()
 
 void TDatenmodul1::ListPlayersByName(QStringList &list)
 {
-    struct Name {
-        QString first;
-        QString surname;
-    };
-    std::vector<Name> names;
-    Statement query = statement(
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(q(Spielervorname), q(Spielername), q(Spieler)));
-    query.exec();
-    while (query.next())
-        names.push_back({query.textValue(0), query.textValue(1)});
-    // German collation, as the members read names: umlauts beside their base letters.
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&](const Name &a, const Name &b) {
-        const int byFirst = collator.compare(a.first, b.first);
-        return byFirst != 0 ? byFirst < 0 : collator.compare(a.surname, b.surname) < 0;
-    });
-    for (const Name &n : names)
-        list << n.first + QLatin1Char(' ') + n.surname;
+    for (const PlayerListEntry &player : ListPlayersWithNumbers())
+        list << player.name;
 }
 
 // --- Season table ---
@@ -422,10 +404,15 @@ void TDatenmodul1::ReadRunningTotals(int lftNr, TArrayOfInteger &row)
 
 std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable()
 {
+    return ReadSeasonTable(requireSeason());
+}
+
+std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable(const QString &season)
+{
+    parseSeasonYear(season);
     std::vector<SeasonTableRow> rows;
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                      .arg(seasonColumnsSql(m_dialect), q(requireSeason()), q(lftNr)));
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                    .arg(seasonColumnsSql(m_dialect), q(season), q(lftNr)));
     query.exec();
     while (query.next()) {
         SeasonTableRow row;

@@ -37,6 +37,20 @@ struct SeasonTableRow {
     std::array<qint64, kMatchdays> points{};
 };
 
+// One row of a season's Siege_Letzter table: every counter, indexed by PlayerStat; an empty
+// cell reads 0.
+struct SiegeLetzterRow {
+    qint64 spielerNr = 0;
+    std::array<qint64, static_cast<std::size_t>(PlayerStat::Platz) + 1> values{};
+    qint64 value(PlayerStat stat) const { return values[static_cast<std::size_t>(stat)]; }
+};
+
+// A player as the "Spieler" menu lists him: his number and display name.
+struct PlayerListEntry {
+    int spielerNr = 0;
+    QString name;
+};
+
 // The data module: the league database's connection and every statement on it. Nothing else
 // in the program builds SQL. Season names enter statements only after validation as a year;
 // values only through bound placeholders.
@@ -123,6 +137,21 @@ public:
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
     // caller from the season already in memory, so the season table is not read again.
     void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);
+
+    // --- All-time reads (DatenmodulAllTime.cpp); each names its season, none needs
+    // CurrentSeasonTable ---
+    // The whole table of the season named `season` (a year), ordered by lftNr.
+    std::vector<SeasonTableRow> ReadSeasonTable(const QString &season);
+    // Every player with his number, ordered as ListPlayersByName.
+    std::vector<PlayerListEntry> ListPlayersWithNumbers();
+    // StatistikPunkte or StatistikPlatz (`table`) in one query: per season column (by year),
+    // each Spielernr's value. A season without a column has no entry; an empty cell reads 0; of
+    // two rows of one player the last wins.
+    std::map<int, std::map<qint64, qint64>> ReadSeasonColumns(const QString &table);
+    // The season's Siege_Letzter table whole, in stored order.
+    std::vector<SiegeLetzterRow> ReadPlayerStatsTable(const QString &season);
+    // The last match day of every season with a letzteBerechnung row (an empty cell reads 0).
+    std::map<int, int> ReadLastMatchdays();
 
     // Runs the guarded work in one transaction. Nested guards join the outer one; only the
     // outermost commits, and a guard destroyed without commit() rolls everything back.

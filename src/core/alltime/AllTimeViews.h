@@ -1,0 +1,94 @@
+#pragma once
+
+#include "alltime/AllTimeData.h"
+#include "alltime/AllTimeRanking.h"
+#include "grid/Grid.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orbisk {
+
+// The all-time views of the second "Statistik" menu, each built from LoadAllTimeData as the
+// page shows it right after its menu pick: rows ordered, no player selected (the grids carry
+// both colours of every cell; the front end highlights by the name in column 1). Each view's
+// `season` is empty and its `title` is the info label's caption. None reads the store, so a
+// view built after an import or a calculation shows the data loaded after it.
+
+// What each view reads.
+inline constexpr AllTimeReads kGesamtpunkteReads{.totals = true, .seasonTables = true};
+inline constexpr AllTimeReads kRankingReads{.counts = true};
+inline constexpr AllTimeReads kBestwerteReads{.seasonTables = true};
+inline constexpr AllTimeReads kEndstaendeReads{.totals = true};
+inline constexpr AllTimeReads kGesamtabstandReads{.totals = true};
+
+// --- "Gesamtpunkte" ---
+
+// Grid_Statistik_GPunkte ordered by total, largest first, and for each data row (grid row
+// r + 1) the position in data.players of its player.
+struct AllTimePointsTable {
+    Grid grid;
+    std::vector<std::size_t> order;
+};
+AllTimePointsTable BuildAllTimePointsTable(const AllTimeData &data);
+
+// Chart_GPunkte: one line per player in all-time order (`order` as above), his running total
+// over every imported match day of every season; a season row whose player is not in the
+// player list draws nothing.
+Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> &order);
+// The chart's axis maximum for the largest running total: 100 × R((largest + 25) / 100 + 0.5).
+double AllTimeChartAxisMax(int largest);
+
+// "gesamtpunkte": Grid_Statistik_GPunkte and Chart_GPunkte. Reads kGesamtpunkteReads.
+View BuildGesamtpunkteView(const AllTimeData &data);
+
+// --- The six rankings ---
+
+// One ranking: every player's count per season and their sum, ranked by the sum; players
+// whose sum is 0 are cut. Reads kRankingReads.
+View BuildRankingView(AllTimeRanking ranking, const AllTimeData &data);
+
+// --- "Zahlenwerte" ---
+
+// "bestwerte": Grid_Statistik_Bestwert and Grid_Statistik_Badwert (the league's 25 best and
+// worst match-day scores and the scores tied with the 25th, at most 35), then
+// Grid_Statistik_PersBestwert and Grid_Statistik_PersBadwert (every player's own best and
+// worst). Reads kBestwerteReads.
+View BuildBestwerteView(const AllTimeData &data);
+// The width of each of the four grids on a page `pageWidth` pixels wide.
+int BestwerteGridWidth(int pageWidth);
+
+// --- "Endstände" ---
+
+// "endstaende": Grid_Statistik_Endstaende (every season total above or below 0, ranked) and
+// Grid_Endstaende_Spieler for the player `selectedSpielerNr` (0: none), with the label
+// lb_Endstaende_Spielername. A number not in the player list is an input error.
+// Reads kEndstaendeReads.
+View BuildEndstaendeView(const AllTimeData &data, int selectedSpielerNr = 0);
+// Grid_Endstaende_Spieler from the standings grid: the rows of the player shown as
+// `playerName`, each with the rank of its group of equal points; the header and one empty row
+// when the name is empty or has no row. What a name click refreshes.
+Grid BuildPlayerFinalStandings(const Grid &standings, const QString &playerName);
+
+// --- "Abstand" ---
+
+// Rows per gap grid on a page `pageHeight` pixels high: (pageHeight − 7) / 21 − 1, at least 25.
+int GapRowsPerGrid(int pageHeight);
+struct GapGridPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+// Where gap grid `index` (from 0) stands on the page.
+GapGridPlacement GapGridGeometry(int index, int pageHeight);
+// Whether a resize to this page height builds the grids again (higher than 564 pixels).
+bool GapGridsFollowResize(int pageHeight);
+// The gap grids "GapGrid0", "GapGrid1", … from the ordered all-time table: `rowsPerGrid`
+// rows each, the last as many as remain; none without players.
+std::vector<Grid> BuildGapGrids(const Grid &allTimePoints, int rowsPerGrid);
+// "gesamtabstand". Reads kGesamtabstandReads.
+View BuildGesamtabstandView(const AllTimeData &data, int rowsPerGrid = 25);
+
+} // namespace orbisk
