@@ -177,8 +177,8 @@ void MainWindow::refill(ViewPage &page)
 {
     guarded([&] {
         const bool last = m_lastPick.view == &page.descriptor();
-        fillPage(&page, viewContext(page, last ? m_lastPick.argument : 0,
-                                    last ? m_lastPick.player : 0));
+        fillPage(&page,
+                 viewContext(page, last ? m_lastPick.argument : 0, last ? m_lastPick.player : 0));
     });
 }
 

@@ -1,6 +1,7 @@
 // Every view of the registry has its page, its menu entries and a unique name in the window.
 #include "WindowFixture.h"
 
+#include "calc/Calculation.h"
 #include "pages/ViewPage.h"
 #include "views/ViewRegistry.h"
 
@@ -47,6 +48,7 @@ TEST_F(RegistryTest, EveryViewHasItsPageAndMenuEntries)
 TEST_F(RegistryTest, EveryViewWithABuilderShowsItsPageWhenPicked)
 {
     addTwoSeasons(league);
+    RunAllCalculations(league.store()); // the all-time views show calculated seasons
     openWindow();
     const QString before = league.dump();
     for (const ViewDescriptor &view : ViewRegistry()) {

@@ -1,6 +1,7 @@
 // orbisk-cli print, run as the user runs it, its PDF read back with poppler's tools.
 #include "RunCli.h"
 #include "TestLeague.h"
+#include "calc/Calculation.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,8 @@ protected:
         for (int i = 1; i <= 70; ++i)
             many.push_back({QStringLiteral("Spieler Nummer%1").arg(i), points(i)});
         league->addSeason(2005, many);
+        // The all-time views show calculated seasons.
+        RunAllCalculations(league->store());
     }
     static void TearDownTestSuite()
     {

@@ -7,6 +7,7 @@
 
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orbisk::app {
@@ -29,8 +30,12 @@ void GapGridsPage::prepareContext(ViewContext &context) const
 
 void GapGridsPage::showContent()
 {
-    for (GridWidget *widget : m_widgets)
+    // The old widgets show grids of the old content: they let go of them at once.
+    for (GridWidget *widget : m_widgets) {
+        widget->setGrid(nullptr);
+        widget->hide();
         widget->deleteLater();
+    }
     m_widgets.clear();
     const View &shown = content();
     int right = 0;
@@ -55,8 +60,16 @@ void GapGridsPage::resizeEvent(QResizeEvent *event)
 {
     ViewPage::resizeEvent(event);
     // Rows per grid follow the height of a page high enough for more than the least.
-    if (hasContent() && height() != m_builtForHeight && GapGridsFollowResize(height()))
-        host().refill(*this);
+    if (hasContent() && height() != m_builtForHeight && GapGridsFollowResize(height()) &&
+        !m_refillPending) {
+        // After the resize has run its course, not in the middle of laying the window out.
+        m_refillPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refillPending = false;
+            if (height() != m_builtForHeight && GapGridsFollowResize(height()))
+                host().refill(*this);
+        });
+    }
 }
 
 void GapGridsPage::selectionChanged()

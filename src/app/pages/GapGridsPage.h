@@ -30,6 +30,7 @@ private:
     QWidget *m_body;
     std::vector<GridWidget *> m_widgets;
     int m_builtForHeight = 0;
+    bool m_refillPending = false;
 };
 
 } // namespace orbisk::app

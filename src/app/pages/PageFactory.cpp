@@ -4,9 +4,9 @@
 #include "pages/BestValuesPage.h"
 #include "pages/DayWinnersPage.h"
 #include "pages/GapGridsPage.h"
-#include "pages/StandingsPage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
+#include "pages/StandingsPage.h"
 
 namespace orbisk::app {
 

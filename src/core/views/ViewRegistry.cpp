@@ -1,6 +1,7 @@
 #include "views/ViewRegistry.h"
 
 #include "Error.h"
+#include "alltime/AllTimeViews.h"
 #include "season/DayWinnersView.h"
 #include "season/SeasonModel.h"
 #include "season/SeasonRecordsView.h"
@@ -74,6 +75,25 @@ ViewDescriptor pageView(const char *slug, const char *menu, std::vector<ViewMenu
     return d;
 }
 
+// The menu entries and pages of the six rankings, in their menu order.
+struct RankingEntry {
+    const char *name;
+    const char *caption;
+    const char *page;
+};
+const RankingEntry &rankingEntry(AllTimeRanking ranking)
+{
+    static const RankingEntry entries[] = {
+        {"Menu_Tagessiege", "Tagessiege", "tsStatistikTagessiege"},
+        {"Menu_Tagesletzte", "Tagesletzte", "tsStatistikTagesletzte"},
+        {"Menu_Fuehrender", "Tabellenführer", "tsStatistikFuehrender"},
+        {"Menu_Letzter", "Tabellenletzter", "tsStatistikLetzter"},
+        {"Menu_Zahlemann", "Zahlemann", "tsStatistikZahlemann"},
+        {"Menu_Schnapszahl", "Schnapszahlen", "tsSchnapszahl"},
+    };
+    return entries[static_cast<std::size_t>(ranking)];
+}
+
 std::vector<ViewDescriptor> makeRegistry()
 {
     std::vector<ViewDescriptor> views;
@@ -122,33 +142,63 @@ std::vector<ViewDescriptor> makeRegistry()
         views.push_back(std::move(d));
     }
 
-    // The second "Statistik" menu: every season.
-    const auto allTime = [&](const char *slug, const char *name, const char *caption,
-                             const char *page, const char *title, ViewLayout layout,
-                             bool separatorBefore = false, unsigned extra = NoButtons) {
-        views.push_back(pageView(slug, "Statistik2", {entry(name, caption, "", separatorBefore)},
-                                 page, title, ViewScope::AllTime, layout, DruckenButton | extra));
+    // The second "Statistik" menu: every season. Each pick loads what its view shows.
+    using AllTimeBuild = std::function<View(const AllTimeData &, const ViewContext &)>;
+    const auto allTime = [&](const QString &slug, const char *name, const char *caption,
+                             const char *page, const QString &title, ViewLayout layout,
+                             AllTimeReads reads, AllTimeBuild build, bool separatorBefore = false,
+                             unsigned extra = NoButtons) {
+        ViewDescriptor d = pageView("", "Statistik2", {entry(name, caption, "", separatorBefore)},
+                                    page, "", ViewScope::AllTime, layout, DruckenButton | extra);
+        d.slug = slug;
+        d.title = title;
+        d.build = [reads, build](const ViewContext &context) {
+            return build(LoadAllTimeData(context.store, reads, context.progress), context);
+        };
+        d.progressSteps = [reads](const ViewContext &context) {
+            return AllTimeLoadSteps(context.store, reads);
+        };
+        views.push_back(std::move(d));
     };
-    allTime("gesamtpunkte", "Menu_Gesamtpunkte", "Gesamtpunkte", "tsStatistikGesamtpunkte",
-            "Gesamtpunkte", ViewLayout::AllTimeGrid, false, GrafikButton);
-    allTime("gesamtabstand", "Menu_Gesamtabstand", "Abstand", "tsStAbstand", "Abstand",
-            ViewLayout::GapGrids);
-    allTime("tagessiege", "Menu_Tagessiege", "Tagessiege", "tsStatistikTagessiege", "Tagessiege",
-            ViewLayout::AllTimeGrid, true);
-    allTime("tagesletzte", "Menu_Tagesletzte", "Tagesletzte", "tsStatistikTagesletzte",
-            "Tagesletzte", ViewLayout::AllTimeGrid);
-    allTime("tabellenfuehrer", "Menu_Fuehrender", "Tabellenführer", "tsStatistikFuehrender",
-            "Orbisk Tabellenführer", ViewLayout::AllTimeGrid);
-    allTime("tabellenletzter", "Menu_Letzter", "Tabellenletzter", "tsStatistikLetzter",
-            "Orbisk Tabellenletzter", ViewLayout::AllTimeGrid);
-    allTime("zahlemann", "Menu_Zahlemann", "Zahlemann", "tsStatistikZahlemann", "Orbisk Zahlemann",
-            ViewLayout::AllTimeGrid);
-    allTime("bestwerte", "Menu_PersBestwerte", "Zahlenwerte", "tsStatistikPersBestwerte",
-            "Zahlenwerte", ViewLayout::BestValues, true);
-    allTime("schnapszahlen", "Menu_Schnapszahl", "Schnapszahlen", "tsSchnapszahl", "Schnapsnasen",
-            ViewLayout::AllTimeGrid);
-    allTime("endstaende", "Menu_Endstaende", "Endstände", "tsStatistikEndstaende", "Endstände",
-            ViewLayout::Standings);
+    const auto ranking = [&](AllTimeRanking kind, bool separatorBefore = false) {
+        const AllTimeRankingTraits &traits = allTimeRankingTraits(kind);
+        const RankingEntry &menuEntry = rankingEntry(kind);
+        allTime(
+            traits.view, menuEntry.name, menuEntry.caption, menuEntry.page, traits.title,
+            ViewLayout::AllTimeGrid, kRankingReads,
+            [kind](const AllTimeData &data, const ViewContext &) {
+                return BuildRankingView(kind, data);
+            },
+            separatorBefore);
+    };
+    allTime(
+        QStringLiteral("gesamtpunkte"), "Menu_Gesamtpunkte", "Gesamtpunkte",
+        "tsStatistikGesamtpunkte", QStringLiteral("Gesamtpunkte"), ViewLayout::AllTimeGrid,
+        kGesamtpunkteReads,
+        [](const AllTimeData &data, const ViewContext &) { return BuildGesamtpunkteView(data); },
+        false, GrafikButton);
+    allTime(QStringLiteral("gesamtabstand"), "Menu_Gesamtabstand", "Abstand", "tsStAbstand",
+            QStringLiteral("Abstand"), ViewLayout::GapGrids, kGesamtabstandReads,
+            [](const AllTimeData &data, const ViewContext &context) {
+                return BuildGesamtabstandView(data, GapRowsPerGrid(context.pageHeight));
+            });
+    ranking(AllTimeRanking::Tagessiege, true);
+    ranking(AllTimeRanking::Tagesletzte);
+    ranking(AllTimeRanking::Tabellenfuehrer);
+    ranking(AllTimeRanking::Tabellenletzter);
+    ranking(AllTimeRanking::Zahlemann);
+    allTime(
+        QStringLiteral("bestwerte"), "Menu_PersBestwerte", "Zahlenwerte",
+        "tsStatistikPersBestwerte", QStringLiteral("Zahlenwerte"), ViewLayout::BestValues,
+        kBestwerteReads,
+        [](const AllTimeData &data, const ViewContext &) { return BuildBestwerteView(data); },
+        true);
+    ranking(AllTimeRanking::Schnapszahlen);
+    allTime(QStringLiteral("endstaende"), "Menu_Endstaende", "Endstände", "tsStatistikEndstaende",
+            QStringLiteral("Endstände"), ViewLayout::Standings, kEndstaendeReads,
+            [](const AllTimeData &data, const ViewContext &context) {
+                return BuildEndstaendeView(data, context.player);
+            });
 
     // One player's page, reached through the Spieler menu's entries.
     views.push_back(pageView("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
