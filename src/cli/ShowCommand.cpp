@@ -115,7 +115,7 @@ static int runShow(Context &context)
         parseSeasonYear(season); // a malformed year fails before the database is opened
 
     auto store = context.openStore();
-    ShowRequest request{*store, 0, player, QLocale()};
+    ShowRequest request{*store, 0, player, QLocale(), context.leaguePath(QString())};
     if (view.scope == ShowScope::Season)
         request.seasonYear = seasonOf(*store, season);
     const View content = view.build(request);

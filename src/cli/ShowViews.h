@@ -17,6 +17,7 @@ struct ShowRequest {
     int seasonYear = 0; // the season of a season view (--season, default the lowest year)
     QString player;     // --player, for the views about one player
     QLocale locale;     // the user's locale: decimal separator of averages
+    QString leagueDir;  // the league folder, where the pictures a view names are looked up
 };
 
 // The view exactly as the window shows it right after its menu pick, no player selected.

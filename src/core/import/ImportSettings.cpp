@@ -1,58 +1,18 @@
 #include "import/ImportSettings.h"
 
 #include "Error.h"
+#include "league/IniFile.h"
 #include "store/SeasonYear.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
-
-#include <optional>
 
 namespace orbisk {
-namespace {
-
-// Reads one value the way Windows reads INI files: section and key without regard to case,
-// the value as written (QSettings would take its backslashes as escapes).
-std::optional<QString> readIniValue(const QString &path, const QString &section, const QString &key)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes); // written on Windows in its 8-bit code page
-    bool inSection = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            inSection =
-                line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inSection || equals < 0 || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-            value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ImportFolder importFolder(const QString &leagueDir)
 {
-    const QString iniPath = QDir(leagueDir).filePath(QStringLiteral("ini/orbisk.ini"));
+    const QString iniPath = leagueIniPath(leagueDir);
     ImportFolder result{kDefaultImportFolder, true};
     if (const auto value =
             readIniValue(iniPath, QStringLiteral("Import"), QStringLiteral("Verzeichnis"))) {
