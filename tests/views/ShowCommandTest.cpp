@@ -1,43 +1,26 @@
 // orbisk-cli show, run as the user runs it, on a small league.
+#include "CliRun.h"
 #include "TestLeague.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+using orbisk::test::CliRun;
 using orbisk::test::Row;
 using orbisk::test::TestLeague;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 CliRun runCli(const QString &league, const QStringList &args)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // German number format, whatever the machine's locale.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBISK_CLI_PATH),
-                  QStringList{QStringLiteral("--league"), league} + args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return orbisk::test::runCli(QStringLiteral(ORBISK_CLI_PATH), league, args);
 }
 
 QStringList arguments(const char *text)
 {
-    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return orbisk::test::cliArguments(text);
 }
 
 // Four players, 20 match days imported: a repdigit total, negative points, ties on days and in

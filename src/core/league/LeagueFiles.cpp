@@ -8,16 +8,42 @@ namespace orbisk {
 
 namespace {
 
-// The entry of `dir` named `part`, exactly or else without regard to case; empty if none.
-QString findEntry(const QDir &dir, const QString &part)
+// The entries of `dir` named `part`: the exact name first, then the others that equal it
+// without regard to case.
+QStringList matchingEntries(const QDir &dir, const QString &part)
 {
+    QStringList matches;
     if (QFileInfo::exists(dir.filePath(part)))
-        return part;
+        matches << part;
     const QStringList entries = dir.entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &entry : entries) {
-        if (entry.compare(part, Qt::CaseInsensitive) == 0)
-            return entry;
+        if (entry != part && entry.compare(part, Qt::CaseInsensitive) == 0)
+            matches << entry;
+    }
+    return matches;
+}
+
+// Follows parts[index…] from `dir`; a folder whose name differs only in case from another is
+// searched too, so "bilder" and "Bilder" side by side both count.
+QString findBelow(const QDir &dir, const QStringList &parts, qsizetype index)
+{
+    const QString &part = parts[index];
+    if (part == QLatin1String(".") || part == QLatin1String(".."))
+        return {};
+    const bool last = index == parts.size() - 1;
+    for (const QString &entry : matchingEntries(dir, part)) {
+        if (last) {
+            if (QFileInfo(dir.filePath(entry)).isFile())
+                return entry;
+            continue;
+        }
+        QDir next = dir;
+        if (!next.cd(entry))
+            continue;
+        const QString rest = findBelow(next, parts, index + 1);
+        if (!rest.isEmpty())
+            return entry + QLatin1Char('/') + rest;
     }
     return {};
 }
@@ -29,21 +55,7 @@ QString findLeagueFile(const QString &leagueDir, const QString &relative)
     const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
-    QDir dir(leagueDir.isEmpty() ? QDir::currentPath() : leagueDir);
-    QStringList found;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString &part = parts[i];
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return {};
-        const QString entry = findEntry(dir, part);
-        if (entry.isEmpty())
-            return {};
-        found << entry;
-        const bool last = i == parts.size() - 1;
-        if (last ? !QFileInfo(dir.filePath(entry)).isFile() : !dir.cd(entry))
-            return {};
-    }
-    return found.join(QLatin1Char('/'));
+    return findBelow(QDir(leagueDir.isEmpty() ? QDir::currentPath() : leagueDir), parts, 0);
 }
 
 bool isPlainFileName(const QString &name)

@@ -7,9 +7,9 @@ namespace orbisk {
 // The league's picture folders are spelled in mixed case by its data ("bilder", "Bilder",
 // "Spieler"); on a case-sensitive file system a file is found whatever the case of each part.
 //
-// `relative` is slash-separated below `leagueDir`. Each part is taken as written when it
-// exists, else the first entry that equals it without regard to case. Returns the path as it
-// stands on disk, relative to `leagueDir`, or an empty text when there is no such file.
+// `relative` is slash-separated below `leagueDir`. Each part is taken as written when that
+// leads to the file, else any entry that equals it without regard to case. Returns the path as
+// it stands on disk, relative to `leagueDir`, or an empty text when there is no such file.
 // "." and ".." parts find nothing.
 QString findLeagueFile(const QString &leagueDir, const QString &relative);
 
