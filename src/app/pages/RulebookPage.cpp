@@ -12,8 +12,8 @@ namespace orbisk::app {
 
 namespace {
 
-// The design tops of sub-paragraphs 1 … 6 before a paragraph is shown.
-constexpr int kDesignTops[kRulebookMaxSubparagraphs] = {140, 216, 264, 312, 352, 392};
+// Where sub-paragraphs 1 … 6 stand before the first paragraph is shown.
+constexpr int kStartTops[kRulebookMaxSubparagraphs] = {140, 216, 264, 312, 352, 392};
 constexpr int kPageWidth = 1130;
 
 } // namespace
@@ -49,7 +49,7 @@ RulebookPage::RulebookPage(QWidget *parent)
         // 24 and 21 pixels in "Times New Roman"; the stand-in serif face runs wider and taller,
         // so a size smaller keeps the lines within the texts' heights.
         label->setFont(timesFont(22, true));
-        label->setGeometry(kRulebookLabelLeft, kDesignTops[k], 35, 30);
+        label->setGeometry(kRulebookLabelLeft, kStartTops[k], 35, 30);
         auto *text = new QPlainTextEdit(m_content);
         text->setObjectName(QStringLiteral("lbAbsatz%1_Text").arg(k + 1));
         text->setReadOnly(true);
@@ -62,7 +62,7 @@ RulebookPage::RulebookPage(QWidget *parent)
         QPalette palette = text->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         text->setPalette(palette);
-        text->setGeometry(k == 5 ? 108 : 100, kDesignTops[k], kRulebookTextWidth, 28);
+        text->setGeometry(k == 5 ? 108 : 100, kStartTops[k], kRulebookTextWidth, 28);
         m_labels[static_cast<std::size_t>(k)] = label;
         m_texts[static_cast<std::size_t>(k)] = text;
     }

@@ -9,9 +9,10 @@ namespace orbisk::app {
 QFont sansFont(int pixelSize, bool bold = false);
 QFont tahomaFont(int pixelSize, bool bold = false);
 QFont arialFont(int pixelSize, bool bold = false);
-// "Times New Roman", or the platform's serif face.
-QFont timesFont(int pixelSize, bool bold = false, bool italic = false, bool underline = false);
 // The grids: narrow digits, so that four-digit totals fit the design's column widths.
 QFont gridFont(int pixelSize);
+
+// "Times New Roman", or the platform's serif face.
+QFont timesFont(int pixelSize, bool bold = false, bool italic = false, bool underline = false);
 
 } // namespace orbisk::app

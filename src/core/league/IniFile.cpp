@@ -15,7 +15,7 @@ std::optional<QString> readIniValue(const QString &path, const QString &section,
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(bytes); // written on Windows in its 8-bit code page
+        text = QString::fromLatin1(bytes); // written by an editor in an 8-bit code page
     bool inSection = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();

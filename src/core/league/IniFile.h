@@ -6,9 +6,9 @@
 
 namespace orbisk {
 
-// One value of an INI file, read the way Windows reads them: section and key without regard to
-// case, the value as written (no escapes; surrounding quotes dropped), UTF-8 or else the 8-bit
-// code page of a file written on Windows. Nothing when the file, section or key is missing.
+// One value of an INI file, read as INI files are read: section and key without regard to case,
+// the value as written (QSettings would take its backslashes as escapes; surrounding quotes are
+// dropped), UTF-8 or else an 8-bit code page. Nothing when the file, section or key is missing.
 std::optional<QString> readIniValue(const QString &path, const QString &section,
                                     const QString &key);
 
