@@ -8,7 +8,7 @@
 #include "pages/TrophyPage.h"
 #include "pages/WeltherrschaftPage.h"
 #include "pages/WinnersGalleryPage.h"
-#include "widgets/MouseImage.h"
+#include "widgets/PictureBox.h"
 #include "widgets/MousePanel.h"
 
 #include <QLabel>

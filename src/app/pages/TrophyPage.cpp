@@ -1,8 +1,8 @@
 #include "pages/TrophyPage.h"
 
 #include "widgets/Fonts.h"
-#include "widgets/MouseImage.h"
 #include "widgets/MousePanel.h"
+#include "widgets/PictureBox.h"
 
 #include <QDir>
 #include <QGroupBox>

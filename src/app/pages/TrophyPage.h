@@ -2,12 +2,9 @@
 
 #include "extras/TrophyContent.h"
 #include "pages/ViewPage.h"
+#include "widgets/PictureBox.h"
 
 namespace orbisk::app {
-
-class MouseImage;
-class MousePanel;
-class PictureBox;
 
 // tsPokal: the league's trophy. Pointing at a thumbnail shows it large (and it stays large);
 // pointing at a maker's name shows the maker's picture until the pointer leaves the name.

@@ -5,7 +5,7 @@
 
 namespace orbisk::app {
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget *parent) : MousePanel(parent) {}
 
 bool PictureBox::loadPicture(const QString &path)
 {

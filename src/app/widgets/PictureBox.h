@@ -1,13 +1,15 @@
 #pragma once
 
+#include "widgets/MousePanel.h"
+
 #include <QImage>
-#include <QWidget>
 
 namespace orbisk::app {
 
 // A picture in proportion, centred in the box. A picture larger than the box is scaled down to
-// fit; a smaller one keeps its size unless the box is told to grow it.
-class PictureBox : public QWidget {
+// fit; a smaller one keeps its size unless the box is told to grow it. Like every MousePanel it
+// reports the pointer entering and leaving it.
+class PictureBox : public MousePanel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
@@ -30,5 +32,8 @@ private:
     QString m_path;
     bool m_grow = false;
 };
+
+// The mouse-aware image of the honours pages.
+using MouseImage = PictureBox;
 
 } // namespace orbisk::app
