@@ -12,9 +12,8 @@ namespace orbisk::app {
 
 namespace {
 
-constexpr int kBoxWidth = 1020;
-constexpr int kPanelWidth = 1025;
-constexpr int kTextPixels = 40; // "Tahoma" size 30
+constexpr int kPanelWidth = 1025; // the separator lines' width
+constexpr int kTextPixels = 40;   // "Tahoma" size 30
 
 QWidget *blackPanel(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -84,7 +83,8 @@ void WinnersGalleryPage::resizeEvent(QResizeEvent *event)
     ViewPage::resizeEvent(event);
     // The scroll box keeps the gallery's width, centred on the page, and takes its height.
     const int width =
-        std::min(this->width(), kBoxWidth + m_box->verticalScrollBar()->sizeHint().width() + 2);
+        std::min(this->width(), kPanelWidth + m_box->verticalScrollBar()->sizeHint().width() +
+                                    2 * m_box->frameWidth());
     m_box->setGeometry((this->width() - width) / 2, 0, width, height());
 }
 
