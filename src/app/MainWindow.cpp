@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
 #include "Error.h"
+#include "extras/AboutInfo.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/AboutBox.h"
 #include "pages/DayWinnersPage.h"
 #include "pages/PageFactory.h"
 #include "pages/SeasonRecordsPage.h"
@@ -364,9 +366,8 @@ void MainWindow::start1Click()
 
 void MainWindow::ueberClick()
 {
-    QMessageBox::about(this, QStringLiteral("Über"),
-                       QStringLiteral("<b>Orbisk Statistik</b><br>Version %1")
-                           .arg(QApplication::applicationVersion()));
+    AboutBox box(ReadAboutInfo(m_options.leagueDir), this);
+    box.exec();
 }
 
 void MainWindow::uncheckStatistikMenus()

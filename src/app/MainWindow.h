@@ -78,6 +78,7 @@ public:
     void setSelectedRow(int row) override;
     void clearSelection() override;
     void refill(ViewPage &page) override;
+    void showView(const QString &slug) override;
 
     // State, for tests.
     int selectedRow() const { return m_selection.selectedRow; }

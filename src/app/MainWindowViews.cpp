@@ -5,6 +5,7 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/ViewPage.h"
+#include "player/PlayerLookup.h"
 #include "season/SeasonCharts.h"
 #include "store/SeasonYear.h"
 
@@ -88,6 +89,7 @@ ViewContext MainWindow::viewContext(const ViewPage &page, int argument, int play
     context.player = player;
     context.argument = argument;
     context.progress = m_progress.get();
+    context.leagueDir = m_options.leagueDir;
     page.prepareContext(context);
     return context;
 }
@@ -95,12 +97,10 @@ ViewContext MainWindow::viewContext(const ViewPage &page, int argument, int play
 void MainWindow::fillPage(ViewPage *page, const ViewContext &context)
 {
     const ViewDescriptor &view = page->descriptor();
-    if (!view.build)
-        return; // a page still to come stays empty
     const int steps = view.progressSteps ? view.progressSteps(context) : 0;
     if (steps > 0)
         m_progress->show(0, steps);
-    page->setContent(view.buildContent(context));
+    page->fill(context);
     if (steps > 0)
         m_progress->finish();
     m_filled[view.slug] = {view.scope == ViewScope::Season ? currentSeason() : QString(),
@@ -173,6 +173,14 @@ void MainWindow::clearSelection()
     selectionChanged();
 }
 
+void MainWindow::showView(const QString &slug)
+{
+    guarded([&] {
+        if (const ViewDescriptor *view = FindView(slug))
+            pickView(*view);
+    });
+}
+
 void MainWindow::refill(ViewPage &page)
 {
     guarded([&] {
@@ -194,7 +202,7 @@ void MainWindow::playerMenuClick(const QString &name)
     m_selection.selectedPlayerName = name;
     selectionChanged();
     const ViewDescriptor *view = FindView(QStringLiteral("spieler"));
-    pickView(*view, 0, PlayerNumberOf(m_names, name));
+    pickView(*view, 0, FindPlayerByName(m_names, name));
 }
 
 void MainWindow::btGrafikClick()

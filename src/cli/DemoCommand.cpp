@@ -5,6 +5,7 @@
 #include "TerminalProgress.h"
 #include "calc/Calculation.h"
 #include "demo/DemoLeague.h"
+#include "league/HonoursSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,12 +57,15 @@ static int runDemo(Context &context)
     const QString leagueDir = context.leaguePath(QString());
     QDir(leagueDir).mkpath(QStringLiteral("ini"));
     QDir(leagueDir).mkpath(QStringLiteral("import"));
-    QSettings ini(context.leaguePath(QStringLiteral("ini/orbisk.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Import/Verzeichnis"),
-                 QDir(leagueDir).absoluteFilePath(QStringLiteral("import")));
-    ini.setValue(QStringLiteral("Datenbank/Verbindung"), QStringLiteral("database/orbisk.db"));
-    ini.sync();
-    WriteDemoPictures(leagueDir, league.members, league.years);
+    {
+        QSettings ini(context.leaguePath(QStringLiteral("ini/orbisk.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Import/Verzeichnis"),
+                     QDir(leagueDir).absoluteFilePath(QStringLiteral("import")));
+        ini.setValue(QStringLiteral("Datenbank/Verbindung"), QStringLiteral("database/orbisk.db"));
+        ini.sync();
+    }
+    writeHonoursSettings(leagueDir, DemoHonoursSettings(league));
+    WriteDemoPictures(leagueDir, league.members, league.years, league.weltherrschaft);
     if (!workbook.isEmpty()) {
         QFile file(
             context.leaguePath(QStringLiteral("import/kicker%1.csv").arg(league.years.back())));

@@ -97,7 +97,8 @@ QImage trophy(QColor colour, const QString &caption)
 } // namespace
 
 void WriteDemoPictures(const QString &leagueDir, const QStringList &members,
-                       const std::vector<int> &years)
+                       const std::vector<int> &years,
+                       const std::vector<std::pair<int, QString>> &weltherrschaft)
 {
     const QDir league(leagueDir);
     const QColor palette[] = {QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(0, 0, 128),
@@ -121,8 +122,11 @@ void WriteDemoPictures(const QString &leagueDir, const QStringList &members,
         save(
             textPicture(320, 240, QColor(150, 110, 20), QStringLiteral("Sieger\n%1").arg(year), 40),
             league.filePath(QStringLiteral("bilder/Sieger%1.jpg").arg(year)));
-        save(textPicture(320, 240, QColor(60, 20, 90),
-                         QStringLiteral("Weltherrschaft\n%1").arg(year), 30),
+    }
+    for (const auto &[year, holder] : weltherrschaft) {
+        save(textPicture(
+                 320, 240, QColor(60, 20, 90),
+                 QStringLiteral("Weltherrschaft\n%1\n%2").arg(QString::number(year), holder), 30),
              league.filePath(QStringLiteral("bilder/WH%1.jpg").arg(year)));
     }
     save(textPicture(320, 240, QColor(230, 230, 250).darker(150), QStringLiteral("Engel"), 40),

@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Error.h"
 #include "grid/ViewWriters.h"
+#include "player/PlayerLookup.h"
 #include "season/SeasonModel.h"
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
@@ -34,6 +35,7 @@ int seasonOf(TDatenmodul1 &store, const QString &option)
 ViewRequest takeViewRequest(Context &context, const QString &command)
 {
     ViewRequest request;
+    request.leagueDir = context.leaguePath(QString());
     request.season = context.takeOption(QStringLiteral("--season"));
     request.player = context.takeOption(QStringLiteral("--player"));
     if (context.args.isEmpty())
@@ -65,13 +67,14 @@ View buildRequestedView(TDatenmodul1 &store, const ViewRequest &request)
     const PlayerNames names = store.PlayerDisplayNames();
     std::optional<SeasonModel> model;
     ViewContext context{store, names};
+    context.leagueDir = request.leagueDir;
     if (view.scope == ViewScope::Season) {
         model = LoadSeason(store, seasonOf(store, request.season));
         ComputeSeasonExtremes(*model);
         context.season = &*model;
     }
     if (!request.player.isEmpty()) {
-        context.player = PlayerNumberOf(names, request.player);
+        context.player = FindPlayerByName(names, request.player);
         if (view.scope == ViewScope::Player && context.player == 0)
             throw Error(Error::Kind::Input,
                         QStringLiteral("Einen Spieler „%1“ gibt es nicht.").arg(request.player));

@@ -18,6 +18,7 @@ struct ViewRequest {
     const ViewDescriptor *descriptor = nullptr;
     QString season; // --season; empty for the lowest year
     QString player; // --player; empty for none
+    QString leagueDir;
 };
 
 // Takes the view's name and its options from the command's arguments and checks them before

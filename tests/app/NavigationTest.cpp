@@ -1,6 +1,7 @@
 // Picking views, clicking grids, the selected player and the grid/chart switch.
 #include "WindowFixture.h"
 
+#include "calc/Calculation.h"
 #include "menus/PlayerMenu.h"
 #include "widgets/ChartWidget.h"
 
@@ -305,7 +306,9 @@ TEST_F(NavigationTest, StartPageHidesTheViewControls)
 
 TEST_F(NavigationTest, PlayerMenuTicksAndTheNameIsFoundInTheGrids)
 {
+    RunAllCalculations(league.store()); // the player page shows calculated seasons
     window->playerMenu()->find(kZoe)->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(shownPage(), QStringLiteral("tsSpieler"));
     EXPECT_EQ(window->selectedPlayerName(), kZoe);
     EXPECT_EQ(checkedPlayers(), QStringList({kZoe}));

@@ -42,3 +42,25 @@ TEST(DemoLeague, WorkbookContinuesTheNewestSeason)
         EXPECT_NE(after.runningTotal(row, 20), before.runningTotal(row, 20));
     }
 }
+
+// Every honours page has something to show: Weltherrschaft holders (both contenders and one
+// other) in the finished seasons, and trophy makers who are members with photos.
+TEST(DemoLeague, HonoursHaveHoldersAndMakers)
+{
+    QTemporaryDir dir;
+    auto store = TDatenmodul1::open(dir.filePath(QStringLiteral("orbisk.db")),
+                                    TDatenmodul1::OpenMode::Create);
+    DemoOptions options;
+    options.seasons = 4;
+    options.players = 8;
+    const DemoLeague league = CreateDemoLeague(*store, options);
+    const std::vector<std::pair<int, QString>> holders = {
+        {2019, kDemoFirstContender}, {2020, kDemoSecondContender}, {2021, league.members.front()}};
+    EXPECT_EQ(league.weltherrschaft, holders);
+    for (const auto &[year, holder] : holders)
+        EXPECT_EQ(store->PlayerDisplayName(store->ReadWeltherrschaft(QString::number(year))),
+                  holder);
+    EXPECT_EQ(store->ReadWeltherrschaft(QStringLiteral("2022")), 0); // still running
+    for (const QString &maker : DemoHonoursSettings(league).trophyPeople)
+        EXPECT_TRUE(league.members.contains(maker)) << maker.toStdString();
+}

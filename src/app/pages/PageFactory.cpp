@@ -4,9 +4,14 @@
 #include "pages/BestValuesPage.h"
 #include "pages/DayWinnersPage.h"
 #include "pages/GapGridsPage.h"
+#include "pages/PlayerPage.h"
+#include "pages/RulebookPage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StandingsPage.h"
+#include "pages/TrophyPage.h"
+#include "pages/WeltherrschaftPage.h"
+#include "pages/WinnersGalleryPage.h"
 
 namespace orbisk::app {
 
@@ -27,10 +32,18 @@ ViewPage *MakeViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         return new StandingsPage(descriptor, host, parent);
     case ViewLayout::GapGrids:
         return new GapGridsPage(descriptor, host, parent);
-    default:
-        // A view whose page is still to come: present and empty.
-        return new ViewPage(descriptor, host, parent);
+    case ViewLayout::PlayerPage:
+        return new PlayerPage(descriptor, host, parent);
+    case ViewLayout::Gallery:
+        return new WinnersGalleryPage(descriptor, host, parent);
+    case ViewLayout::Weltherrschaft:
+        return new WeltherrschaftPage(descriptor, host, parent);
+    case ViewLayout::Trophy:
+        return new TrophyPage(descriptor, host, parent);
+    case ViewLayout::Rulebook:
+        return new RulebookPage(descriptor, host, parent);
     }
+    return new ViewPage(descriptor, host, parent);
 }
 
 } // namespace orbisk::app

@@ -21,6 +21,9 @@ public:
     virtual void setSelectedRow(int row) = 0;
     // The selection cleared (the corner cell of a season grid); the Spieler menu keeps its tick.
     virtual void clearSelection() = 0;
+    // Picks the view of `slug` as its menu entry would (the trophy page's "»" opens the
+    // gallery).
+    virtual void showView(const QString &slug) = 0;
     // Builds the page's content again, for a page laid out by its size (the gap grids).
     virtual void refill(ViewPage &page) = 0;
 };

@@ -8,6 +8,13 @@ ViewPage::ViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *pa
     setObjectName(descriptor.page);
 }
 
+void ViewPage::fill(const ViewContext &context)
+{
+    m_leagueDir = context.leagueDir;
+    if (m_descriptor.build)
+        setContent(m_descriptor.buildContent(context));
+}
+
 void ViewPage::setContent(View content)
 {
     m_content = std::move(content);

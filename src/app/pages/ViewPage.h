@@ -22,6 +22,9 @@ public:
 
     const ViewDescriptor &descriptor() const { return m_descriptor; }
 
+    // Builds and shows the view's content for `context` (the store, the season, the league
+    // folder). Pages whose content is no grid view (the honours) build their own from it.
+    virtual void fill(const ViewContext &context);
     // Shows freshly built content (rows in built order, no sort).
     virtual void setContent(View content);
     bool hasContent() const { return m_hasContent; }
@@ -49,6 +52,10 @@ signals:
 
 protected:
     PageHost &host() const { return m_host; }
+    // The league folder of the last fill: where the pictures are.
+    const QString &leagueDir() const { return m_leagueDir; }
+    // For pages that fill without a View: what they show is current from now on.
+    void setFilled() { m_hasContent = true; }
     // The content, for pages that reorder its rows.
     View &mutableContent() { return m_content; }
     // Hook for pages that show content: called by setContent after it is stored.
@@ -59,6 +66,7 @@ private:
     PageHost &m_host;
     View m_content;
     bool m_hasContent = false;
+    QString m_leagueDir;
 };
 
 } // namespace orbisk::app

@@ -64,6 +64,17 @@ QFont arialFont(int pixelSize, bool bold)
                     pixelSize, bold);
 }
 
+QFont timesFont(int pixelSize, bool bold, bool italic, bool underline)
+{
+    QFont font = makeFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                           QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")},
+                          pixelSize, bold);
+    font.setStyleHint(QFont::Serif);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
 QFont gridFont(int pixelSize)
 {
     return makeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),

@@ -13,4 +13,7 @@ QFont arialFont(int pixelSize, bool bold = false);
 // The grids: narrow digits, so that four-digit totals fit the grids' column widths.
 QFont gridFont(int pixelSize);
 
+// "Times New Roman", or the platform's serif face.
+QFont timesFont(int pixelSize, bool bold = false, bool italic = false, bool underline = false);
+
 } // namespace orbisk::app

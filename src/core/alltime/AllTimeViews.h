@@ -6,9 +6,17 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orbisk {
+
+// The league's best and worst match-day scores of all time, shown beside a player's own as
+// "(Rekord: …)". Empty: not known.
+struct LeagueRecords {
+    std::optional<int> best;
+    std::optional<int> worst;
+};
 
 // The all-time views of the second "Statistik" menu, each built from LoadAllTimeData as the
 // page shows it right after its menu pick: rows ordered, no player selected (the grids carry
@@ -58,6 +66,10 @@ View BuildRankingView(AllTimeRanking ranking, const AllTimeData &data);
 View BuildBestwerteView(const AllTimeData &data);
 // The width of each of the four grids on a page `pageWidth` pixels wide.
 int BestwerteGridWidth(int pageWidth);
+
+// The league's best and worst match-day scores of all time: the first entries of the two
+// league lists of "Zahlenwerte"; empty where a list has no entry. Reads kBestwerteReads.
+LeagueRecords AllTimeLeagueRecords(const AllTimeData &data);
 
 // --- "Endstände" ---
 

@@ -168,6 +168,18 @@ View BuildBestwerteView(const AllTimeData &data)
     return view;
 }
 
+LeagueRecords AllTimeLeagueRecords(const AllTimeData &data)
+{
+    RequireAllTimeReads(data.reads.seasonTables, "die Saisontabellen");
+    const LeagueLists league = scanLeague(data);
+    LeagueRecords records;
+    if (league.best.front().spielerNr != 0)
+        records.best = league.best.front().points;
+    if (league.worst.front().spielerNr != 0)
+        records.worst = league.worst.front().points;
+    return records;
+}
+
 int BestwerteGridWidth(int pageWidth)
 {
     return std::max(0, (pageWidth - 94) / 4);

@@ -30,9 +30,10 @@ QStringList memberNames(int count, std::mt19937 &random)
 {
     QStringList names;
     std::set<QString> used;
-    // One member with a two-word surname, as a workbook may hold.
-    names << QStringLiteral("Karl Heinz Böhm");
-    used.insert(names.front());
+    // One member with a two-word surname, as a workbook may hold, and the two contenders for
+    // the Weltherrschaft title, named with the endings the league's settings know.
+    names << QStringLiteral("Karl Heinz Böhm") << kDemoFirstContender << kDemoSecondContender;
+    used.insert(names.cbegin(), names.cend());
     std::uniform_int_distribution<int> first(0, std::size(kFirstNames) - 1);
     std::uniform_int_distribution<int> last(0, std::size(kSurnames) - 1);
     while (names.size() < count) {
@@ -44,7 +45,36 @@ QStringList memberNames(int count, std::mt19937 &random)
     return names;
 }
 
+// Holders of the Weltherrschaft in the finished seasons: both contenders, in turn with one
+// other member, and a season now and then without a holder.
+void storeWeltherrschaft(TDatenmodul1 &store, DemoLeague &league)
+{
+    const QString other = league.members.front();
+    const QString pattern[] = {kDemoFirstContender, kDemoSecondContender, other,
+                               QString(),           kDemoSecondContender, kDemoFirstContender};
+    for (std::size_t i = 0; i < league.finished.size(); ++i) {
+        const QString &holder = pattern[i % std::size(pattern)];
+        // Only members who played are in the league's player table.
+        if (holder.isEmpty() || !league.members.contains(holder))
+            continue;
+        const int year = league.finished[i];
+        store.StoreWeltherrschaft(seasonName(year), store.FindOrAddPlayer(holder));
+        league.weltherrschaft.emplace_back(year, holder);
+    }
+}
+
 } // namespace
+
+HonoursSettings DemoHonoursSettings(const DemoLeague &league)
+{
+    HonoursSettings settings;
+    // The trophy's makers are members, so pointing at a name shows a member's photo.
+    for (std::size_t i = 0; i < settings.trophyPeople.size() && !league.members.isEmpty(); ++i)
+        settings.trophyPeople[i] =
+            league.members[static_cast<qsizetype>(i + 3) % league.members.size()];
+    settings.webAddress = QStringLiteral("https://www.example.org/orbisk");
+    return settings;
+}
 
 DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Progress *progress)
 {
@@ -122,6 +152,7 @@ DemoLeague CreateDemoLeague(TDatenmodul1 &store, const DemoOptions &options, Pro
         if (progress)
             progress->advance(34);
     }
+    storeWeltherrschaft(store, league);
     transaction.commit();
     if (progress)
         progress->finish();

@@ -9,17 +9,6 @@ QString PlayerNameOf(const PlayerNames &names, int spielerNr)
     return names[static_cast<std::size_t>(spielerNr)];
 }
 
-int PlayerNumberOf(const PlayerNames &names, const QString &name)
-{
-    if (name.isEmpty())
-        return 0;
-    for (std::size_t n = 1; n < names.size(); ++n) {
-        if (names[n] == name)
-            return static_cast<int>(n);
-    }
-    return 0;
-}
-
 Grid MakeNamedRowsGrid(const char *name, std::vector<int> columnWidths, int fixedRows,
                        int nameColumn)
 {

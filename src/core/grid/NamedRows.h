@@ -13,8 +13,6 @@ using PlayerNames = std::vector<QString>;
 
 // The display name of a player; empty for a number without a player.
 QString PlayerNameOf(const PlayerNames &names, int spielerNr);
-// The SpielerNr of a display name; 0 for none (the lowest number of two equal names).
-int PlayerNumberOf(const PlayerNames &names, const QString &name);
 
 // A grid whose rows are highlighted by the name in `nameColumn` (the day winners, records and
 // all-time grids). `fixedRows` header rows; no fixed column.

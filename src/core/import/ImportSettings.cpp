@@ -1,65 +1,25 @@
 #include "import/ImportSettings.h"
 
 #include "Error.h"
+#include "league/IniFile.h"
 #include "store/SeasonYear.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
-
-#include <optional>
 
 namespace orbisk {
-namespace {
-
-// Reads one value as INI files are read: section and key without regard to case,
-// the value as written (QSettings would take its backslashes as escapes).
-std::optional<QString> readIniValue(const QString &path, const QString &section, const QString &key)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes); // written by an editor in an 8-bit code page
-    bool inSection = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            inSection =
-                line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inSection || equals < 0 || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-            value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ImportFolder importFolder(const QString &leagueDir)
 {
-    const QString iniPath = QDir(leagueDir).filePath(QStringLiteral("ini/orbisk.ini"));
+    const QString iniPath = leagueIniPath(leagueDir);
     ImportFolder result{kDefaultImportFolder, true};
     if (const auto value =
             readIniValue(iniPath, QStringLiteral("Import"), QStringLiteral("Verzeichnis"))) {
         result.folder = *value;
         result.isDefault = false;
     }
-    // A settings file carried over may separate folders with backslashes.
+    // The settings file may come from the league's Windows days.
     result.folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(result.folder) && !hasDriveLetter(result.folder))
         result.folder = QDir::cleanPath(QDir(leagueDir).filePath(result.folder));

@@ -337,7 +337,13 @@ void TDatenmodul1::ListPlayersByName(QStringList &list)
 
 int TDatenmodul1::SeasonRowCount()
 {
-    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(requireSeason())));
+    return SeasonRowCount(requireSeason());
+}
+
+int TDatenmodul1::SeasonRowCount(const QString &season)
+{
+    parseSeasonYear(season);
+    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(season)));
     query.exec();
     qint64 count = 0;
     while (query.next())
@@ -441,9 +447,14 @@ QString TDatenmodul1::ReadLastCalculationDate()
 
 int TDatenmodul1::ReadLastMatchday()
 {
+    return ReadLastMatchday(requireSeason());
+}
+
+int TDatenmodul1::ReadLastMatchday(const QString &season)
+{
     Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
                                     .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", requireSeason()).exec();
+    query.bind("parsaison", season).exec();
     qint64 matchday = 0;
     while (query.next())
         matchday = query.intValue(0);

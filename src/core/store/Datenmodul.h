@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orbisk {
@@ -28,7 +29,12 @@ enum class PlayerStat {
     Badwert,
     Platz,
 };
+inline constexpr int kPlayerStatCount = 9;
 QString playerStatColumn(PlayerStat stat);
+
+// One player's row of a season's Siege_Letzter table, each value by PlayerStat; nullopt where
+// the player has no row or the row holds no value.
+using PlayerStatRow = std::array<std::optional<qint64>, kPlayerStatCount>;
 
 // One row of a season table as stored; match days without a value hold 0.
 struct SeasonTableRow {
@@ -78,6 +84,7 @@ public:
 
     // --- Players and season tables ---
     int SeasonRowCount();
+    int SeasonRowCount(const QString &season);
     int HighestPlayerNumber();
     qint16 RowPlayerNumber(int lftNr);
     int FindOrAddPlayer(const QString &name);
@@ -89,6 +96,8 @@ public:
     void ListTables(QStringList &list);
     QString ReadLastCalculationDate();
     int ReadLastMatchday();
+    // The season's last calculated match day (letzteBerechnung); 0 when none is stored.
+    int ReadLastMatchday(const QString &season);
 
     // The whole current season table in one query, ordered by lftNr.
     std::vector<SeasonTableRow> ReadSeasonTable();
@@ -109,6 +118,17 @@ public:
     int ReadPlayerPlaces(int spielerNr, const QString &column);
     int ReadPlayerSeasonRow(int spielerNr, int dayCount);
     int ReadPlayerTotals(int spielerNr);
+
+    // --- Player page and honours (DatenmodulHonours.cpp); the season is an argument ---
+    // The player's row of the season's Siege_Letzter table, which must exist.
+    PlayerStatRow ReadPlayerStatRow(int spielerNr, const QString &season);
+    // The player's value in every season column of StatistikPunkte or StatistikPlatz, by year.
+    // A column without his row or value reads 0; a season without a column is not listed.
+    std::map<int, qint64> ReadPlayerSeasonColumns(const QString &table, int spielerNr);
+    // Makes the player the season's Weltherrschaft holder, in place of any other.
+    void StoreWeltherrschaft(const QString &season, int spielerNr);
+    // Removes the season's Weltherrschaft holder.
+    void ClearWeltherrschaft(const QString &season);
 
     // --- Statistics writers ---
     void CreateSeasonTable(const QString &name);

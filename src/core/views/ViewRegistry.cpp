@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "alltime/AllTimeViews.h"
+#include "player/PlayerPageView.h"
 #include "season/DayWinnersView.h"
 #include "season/SeasonModel.h"
 #include "season/SeasonRecordsView.h"
@@ -201,8 +202,24 @@ std::vector<ViewDescriptor> makeRegistry()
             });
 
     // One player's page, reached through the Spieler menu's entries.
-    views.push_back(pageView("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
-                             ViewLayout::PlayerPage, NoButtons));
+    {
+        ViewDescriptor d = pageView("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
+                                    ViewLayout::PlayerPage, NoButtons);
+        d.build = [](const ViewContext &context) {
+            if (context.player <= 0)
+                throw Error(Error::Kind::Input, QStringLiteral("Es ist kein Spieler gewählt."));
+            // "(Rekord: …)" beside the player's own scores: the league's records of all time.
+            const LeagueRecords records = AllTimeLeagueRecords(
+                LoadAllTimeData(context.store, kBestwerteReads, context.progress));
+            return BuildPlayerPageView(context.store, context.player, context.leagueDir, records,
+                                       context.progress);
+        };
+        d.progressSteps = [](const ViewContext &context) {
+            return AllTimeLoadSteps(context.store, kBestwerteReads) +
+                   kPlayerPageStepsPerSeason * static_cast<int>(context.store.SeasonYears().size());
+        };
+        views.push_back(std::move(d));
+    }
 
     // The honours and the rulebook.
     views.push_back(pageView("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")},

@@ -70,6 +70,7 @@ struct ViewContext {
     // The height in pixels the view is laid out for (the gap grids' rows); 0 for the height of
     // a printed or written view.
     int pageHeight = 0;
+    QString leagueDir = {}; // the league folder: its pictures
 };
 
 using ViewBuilder = std::function<View(const ViewContext &)>;

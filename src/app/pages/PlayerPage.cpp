@@ -1,0 +1,221 @@
+#include "pages/PlayerPage.h"
+
+#include "store/Datenmodul.h"
+
+#include "player/PlayerPageView.h"
+#include "widgets/Fonts.h"
+#include "widgets/PictureBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+namespace orbisk::app {
+
+namespace {
+
+constexpr int kNameHeight = 64;
+constexpr int kRightWidth = 708; // the page's width beside the photo
+constexpr int kWidePage = 909;   // wider than this, the photo takes the rest
+constexpr int kSeasonBoxTop = 50;
+constexpr int kSeasonBoxHeight = 360;
+constexpr int kCounterBoxTop = 420;
+// "Tahoma" size 14 is 19 pixels; the wider stand-in faces get 17 so that the lines fit.
+constexpr int kTextPixels = 17;
+
+// Caption, value label and companion label of each career counter.
+struct Counter {
+    const char *caption;
+    const char *value;
+    const char *companion;
+};
+constexpr Counter kCounters[] = {
+    {"Tagessieger:", "lbTagessiege", "lbTagessiegeVon"},
+    {"Tagesletzter:", "lbTagesletzter", "lbTagesletzterVon"},
+    {"Beste Tagespunkte:", "lbSpielerBestwert", "lbSpielerBestwertVon"},
+    {"Schlechteste Tagespunkte:", "lbSpielerbadwert", "lbSpielerbadwertVon"},
+    {"Tabellenführer:", "lbTabellenfuehrer", "lbTabellenfuehrerVon"},
+    {"Tabellenletzter:", "lbTabellenletzter", "lbTabellenletzterVon"},
+    {"zahlender Platz:", "lbzahlenderPlatz", "lbzahlenderPlatzVon"},
+    {"Schnapszahlen:", "lbSchnapszahl", nullptr},
+};
+
+const ViewPicture *pictureOf(const View &view, const char *name)
+{
+    for (const ViewPicture &p : view.pictures) {
+        if (p.name == QLatin1String(name))
+            return &p;
+    }
+    return nullptr;
+}
+
+QScrollArea *scrollBox(QWidget *parent, const char *name)
+{
+    auto *box = new QScrollArea(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
+} // namespace
+
+PlayerPage::PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
+    : ViewPage(descriptor, host, parent), m_name(new QLabel(this)), m_photo(new PictureBox(this)),
+      m_arrow(nullptr), m_right(new QWidget(this)),
+      m_seasonBox(scrollBox(m_right, "TntScrollBox2")), m_seasons(new QWidget),
+      m_counterBox(scrollBox(m_right, "TntScrollBox3"))
+{
+    m_name->setObjectName(QStringLiteral("lb_spielername"));
+    m_name->setFont(tahomaFont(48));
+    m_name->setAlignment(Qt::AlignCenter);
+    m_photo->setObjectName(QStringLiteral("bild_spieler"));
+    m_photo->setGrowToFit(true);
+    m_right->setObjectName(QStringLiteral("Pn_Spieler_rechts"));
+
+    makeLabel(m_right, QString(), 20, 10, 90)->setText(QStringLiteral("Platz:"));
+    makeLabel(m_right, QStringLiteral("lbPlatz"), 100, 10, 40, true, Qt::AlignRight);
+    m_arrow = new PictureBox(m_right);
+    m_arrow->setObjectName(QStringLiteral("img_platz"));
+    m_arrow->setGeometry(150, 6, 32, 32);
+    makeLabel(m_right, QStringLiteral("lbPlatzvon"), 190, 10, 100);
+    makeLabel(m_right, QString(), 330, 10, 190)->setText(QStringLiteral("Gesamtpunktzahl:"));
+    makeLabel(m_right, QStringLiteral("lbPunktzahl"), 520, 10, 70, true, Qt::AlignRight);
+
+    m_seasons->setObjectName(QStringLiteral("Pn_Spieler_saisons"));
+    m_seasons->resize(kRightWidth - 20, kSeasonBoxHeight - 4);
+    m_seasonBox->setGeometry(0, kSeasonBoxTop, kRightWidth, kSeasonBoxHeight);
+    m_seasonBox->setWidget(m_seasons);
+
+    auto *counters = new QWidget;
+    counters->setObjectName(QStringLiteral("Pn_Spieler_zaehler"));
+    int top = 10;
+    for (const Counter &c : kCounters) {
+        makeLabel(counters, QString(), 20, top, 250)->setText(QString::fromUtf8(c.caption));
+        makeLabel(counters, QLatin1String(c.value), 270, top, 50, true, Qt::AlignRight);
+        if (c.companion)
+            makeLabel(counters, QLatin1String(c.companion), 340, top, 300);
+        top += 30;
+    }
+    counters->resize(kRightWidth - 20, top + 10);
+    m_counterBox->setWidget(counters);
+    place();
+}
+
+QLabel *PlayerPage::makeLabel(QWidget *parent, const QString &name, int x, int y, int width,
+                              bool maroon, Qt::Alignment align)
+{
+    auto *label = new QLabel(parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setFont(tahomaFont(kTextPixels));
+    label->setGeometry(x, y, width, 23);
+    label->setAlignment(align | Qt::AlignVCenter);
+    if (maroon) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+void PlayerPage::addSeasonRow(const QString &year)
+{
+    const int top = SeasonRowTop(static_cast<int>(m_rows.size()));
+    std::array<QLabel *, 6> row{
+        makeLabel(m_seasons, year.isEmpty() ? QString() : QStringLiteral("lbsaison") + year, 100,
+                  top, 150),
+        // Right-aligned labels end where the layout puts their right edge (290 and 525).
+        makeLabel(m_seasons, QString(), 235, top, 55, true, Qt::AlignRight),
+        makeLabel(m_seasons, QString(), 300, top, 150),
+        makeLabel(m_seasons, QString(), 450, top, 60),
+        makeLabel(m_seasons, QString(), 485, top, 40, true, Qt::AlignRight),
+        makeLabel(m_seasons, year.isEmpty() ? QString() : QStringLiteral("lbsaisongpunkte") + year,
+                  535, top, 130),
+    };
+    for (QLabel *label : row)
+        label->show();
+    m_rows.push_back(row);
+}
+
+void PlayerPage::createSeasonRows(const std::vector<int> &years)
+{
+    for (int year : years)
+        addSeasonRow(QString::number(year));
+    updatePanelHeight();
+}
+
+void PlayerPage::updatePanelHeight()
+{
+    m_seasons->resize(m_seasons->width(),
+                      SeasonRowsPanelHeight(m_seasonBox->height(), seasonRowCount()));
+}
+
+void PlayerPage::fill(const ViewContext &context)
+{
+    // The season rows are made at the first fill; later seasons get rows as they come.
+    if (seasonRowCount() == 0)
+        createSeasonRows(context.store.SeasonYears());
+    ViewPage::fill(context);
+}
+
+void PlayerPage::showContent()
+{
+    const View &view = content();
+    for (const ViewLabel &text : view.labels) {
+        if (QLabel *target = label(text.name))
+            target->setText(text.text);
+    }
+    const Grid *lines = view.grids.empty() ? nullptr : &view.grids.front();
+    const int count = lines ? lines->rowCount() : 0;
+    while (seasonRowCount() < count)
+        addSeasonRow(QString());
+    for (int k = 0; k < seasonRowCount(); ++k) {
+        for (int c = 0; c < 6; ++c) {
+            QLabel *cell = m_rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
+            cell->setText(k < count && c < lines->columnCount() ? lines->text(c, k) : QString());
+        }
+    }
+    updatePanelHeight();
+
+    const QDir league(leagueDir());
+    const auto load = [&league](PictureBox *box, const ViewPicture *picture) {
+        box->loadPicture(picture && !picture->path.isEmpty() ? league.filePath(picture->path)
+                                                             : QString());
+        box->setToolTip(picture ? picture->hint : QString());
+    };
+    load(m_photo, pictureOf(view, "bild_spieler"));
+    load(m_arrow, pictureOf(view, "img_platz"));
+}
+
+QLabel *PlayerPage::label(const QString &objectName) const
+{
+    if (objectName.isEmpty())
+        return nullptr;
+    return findChild<QLabel *>(objectName);
+}
+
+const std::array<QLabel *, 6> &PlayerPage::seasonRow(int k) const
+{
+    return m_rows.at(static_cast<std::size_t>(k));
+}
+
+void PlayerPage::resizeEvent(QResizeEvent *event)
+{
+    ViewPage::resizeEvent(event);
+    if (width() > kWidePage)
+        m_photoWidth = width() - (kRightWidth + 1);
+    place();
+}
+
+void PlayerPage::place()
+{
+    m_name->setGeometry(0, 0, width(), kNameHeight);
+    const int body = std::max(0, height() - kNameHeight);
+    m_photo->setGeometry(0, kNameHeight, m_photoWidth, body);
+    m_right->setGeometry(m_photoWidth + 1, kNameHeight, kRightWidth, body);
+    m_counterBox->setGeometry(0, kCounterBoxTop, kRightWidth, std::max(0, body - kCounterBoxTop));
+}
+
+} // namespace orbisk::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "grid/Grid.h"
+#include "pages/ViewPage.h"
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+
+namespace orbisk::app {
+
+class PictureBox;
+
+// tsSpieler: one player's photo, all-time place with its trend arrow, total, a line per season
+// and the career counters. Its content is the core's player page view (BuildPlayerPageView).
+class PlayerPage : public ViewPage {
+    Q_OBJECT
+public:
+    PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
+
+    // The first-show set-up: a row of six labels per season in Pn_Spieler_saisons, the first
+    // named "lbsaison<year>", the last "lbsaisongpunkte<year>"; the panel as high as its
+    // scroll box minus 4, and 30 more for every season after the tenth.
+    void createSeasonRows(const std::vector<int> &years);
+    // Makes the season rows at the first fill, then shows the player page view.
+    void fill(const ViewContext &context) override;
+
+    // The label of that object name ("lbPlatz", "lbTagessiegeVon", …), or null.
+    QLabel *label(const QString &objectName) const;
+    // The six labels of season row k.
+    const std::array<QLabel *, 6> &seasonRow(int k) const;
+    int seasonRowCount() const { return static_cast<int>(m_rows.size()); }
+    PictureBox *photo() const { return m_photo; }
+    PictureBox *arrow() const { return m_arrow; }
+    QWidget *seasonPanel() const { return m_seasons; }
+    QScrollArea *seasonScrollBox() const { return m_seasonBox; }
+
+protected:
+    // Shows the player page view; its pictures are loaded from below the league folder. A
+    // missing picture leaves its place empty. Lines beyond the rows made get rows of their own.
+    void showContent() override;
+    // tsSpielerResize: wider than 909 pixels, the photo takes all but 709 of them and the
+    // rest starts one pixel to its right; narrower, the widths stay.
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *makeLabel(QWidget *parent, const QString &name, int x, int y, int width,
+                      bool maroon = false, Qt::Alignment align = Qt::AlignLeft);
+    void addSeasonRow(const QString &year);
+    void updatePanelHeight();
+    void place();
+
+    QLabel *m_name;
+    PictureBox *m_photo;
+    PictureBox *m_arrow;
+    QWidget *m_right;
+    QScrollArea *m_seasonBox;
+    QWidget *m_seasons;
+    QScrollArea *m_counterBox;
+    std::vector<std::array<QLabel *, 6>> m_rows;
+    int m_photoWidth = 393;
+};
+
+} // namespace orbisk::app

@@ -1,0 +1,49 @@
+#include "extras/WeltherrschaftContent.h"
+
+#include "grid/NamedRows.h"
+#include "league/HonoursSettings.h"
+#include "league/LeagueFiles.h"
+#include "store/Datenmodul.h"
+#include "store/SeasonYear.h"
+
+namespace orbisk {
+
+WeltherrschaftSide weltherrschaftSide(const QString &caption, const HonoursSettings &settings)
+{
+    // The league names its contenders by the last letters of their names (five in its use).
+    if (caption.endsWith(settings.secondContender))
+        return WeltherrschaftSide::Second;
+    if (caption.endsWith(settings.firstContender))
+        return WeltherrschaftSide::First;
+    return WeltherrschaftSide::None;
+}
+
+WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QString &leagueDir,
+                                                 const HonoursSettings &settings)
+{
+    const std::vector<int> years = store.SeasonYears();
+    const PlayerNames names = store.PlayerDisplayNames();
+    const QString folder = QStringLiteral("Bilder");
+    WeltherrschaftContent content;
+    content.firstRestPicture = findLeaguePicture(leagueDir, folder, QStringLiteral("WH_Engel.jpg"));
+    content.secondRestPicture =
+        findLeaguePicture(leagueDir, folder, QStringLiteral("WH_Teufel.jpg"));
+    for (std::size_t k = 0; k < years.size(); ++k) {
+        const QString season = seasonName(years[k]);
+        const QString holder = PlayerNameOf(names, store.ReadWeltherrschaft(season));
+        if (holder.isEmpty())
+            continue;
+        WeltherrschaftPanel panel;
+        panel.year = years[k];
+        panel.objectName = QStringLiteral("WH") + season;
+        panel.caption = seasonCaption(years[k]) + QStringLiteral("   ") + holder;
+        panel.top = 60 * static_cast<int>(k) + 50;
+        panel.side = weltherrschaftSide(panel.caption, settings);
+        panel.picture =
+            findLeaguePicture(leagueDir, folder, panel.objectName + QStringLiteral(".jpg"));
+        content.panels.push_back(std::move(panel));
+    }
+    return content;
+}
+
+} // namespace orbisk

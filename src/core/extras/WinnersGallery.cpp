@@ -1,0 +1,39 @@
+#include "extras/WinnersGallery.h"
+
+#include "grid/NamedRows.h"
+#include "league/LeagueFiles.h"
+#include "store/Datenmodul.h"
+#include "store/SeasonYear.h"
+
+namespace orbisk {
+
+WinnersGallery BuildWinnersGallery(TDatenmodul1 &store, const QString &leagueDir)
+{
+    const std::vector<int> years = store.SeasonYears();
+    const PlayerNames names = store.PlayerDisplayNames();
+    WinnersGallery gallery;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const int year = years[i];
+        const QString season = seasonName(year);
+        int points = 0;
+        const QString winner = PlayerNameOf(names, store.ReadSeasonWinner(season, points));
+        if (winner.isEmpty())
+            continue;
+        GalleryEntry entry;
+        entry.row = static_cast<int>(i / 2);
+        entry.column = static_cast<int>(i % 2);
+        entry.year = year;
+        entry.caption = seasonCaption(year);
+        entry.winner = winner;
+        entry.points = QStringLiteral("Punkte: %1").arg(points);
+        entry.picture = findLeaguePicture(leagueDir, QStringLiteral("Bilder"),
+                                          QStringLiteral("Sieger%1.jpg").arg(season));
+        if (entry.column == 0)
+            gallery.separatorRows.push_back(entry.row);
+        gallery.panelRows = entry.row + 1;
+        gallery.entries.push_back(std::move(entry));
+    }
+    return gallery;
+}
+
+} // namespace orbisk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Progress.h"
+#include "alltime/AllTimeViews.h"
+#include "grid/Grid.h"
+
+namespace orbisk {
+
+class TDatenmodul1;
+
+// The player page (view "spieler") of player `spielerNr`, as the page shows it after a pick in
+// the Spieler menu:
+// - grid "Pn_Spieler_saisons": one row per season table in ascending order, no header row, the
+//   six texts of a season line: "Saison 2004/05:", points, "(von  <winner's points>)",
+//   "Platz:", place, "(von <field size>)"; " --- ", "     ---", "Platz:", " --- ", "     ---"
+//   in a season without points;
+// - labels: lb_spielername, lbPlatz, lbPlatzvon, lbPunktzahl, the eight counters, the seven
+//   "…Von" labels, img_platz.Hint and img_platz.Picture (the arrow's file name);
+// - pictures: bild_spieler (bilder/spieler/<name>.jpg, else bilder/spieler/orbisk.jpg) and
+//   img_platz (bilder/misc/<arrow>), each as found below `leagueDir` whatever the case of its
+//   parts, empty when missing. A name that is no plain file name gets the fallback photo.
+// The arrow compares the player's all-time place after the newest season with the place after
+// the year before; without that season's column or a place there he is "neuer Spieler".
+// Reads only; the player must exist (Error Input otherwise). A season with rows but without
+// its StatistikPunkte column, or one where the player scored without a Siege_Letzter table,
+// is not calculated yet: Error Database naming the season. Advances `progress` by
+// kPlayerPageStepsPerSeason a season; the caller starts and finishes the phase.
+inline constexpr int kPlayerPageStepsPerSeason = 50;
+View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leagueDir,
+                         const LeagueRecords &records, Progress *progress = nullptr);
+
+// The height of Pn_Spieler_saisons: the height of its scroll box minus 4, and 30 more for
+// every season after the tenth.
+int SeasonRowsPanelHeight(int scrollBoxHeight, int seasonCount);
+
+// The top of season row k (from 0) in Pn_Spieler_saisons.
+inline int SeasonRowTop(int k)
+{
+    return 30 * k + 20;
+}
+
+} // namespace orbisk
