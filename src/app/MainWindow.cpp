@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Error.h"
+#include "PlayerLimit.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/DayWinnersPage.h"
@@ -28,8 +29,6 @@
 namespace orbisk::app {
 
 namespace {
-
-constexpr int kMaxPlayers = 127;
 
 QPushButton *frameButton(const QString &name, const QString &caption, QWidget *parent,
                          const QRect &geometry)
@@ -273,10 +272,7 @@ void MainWindow::firstShowSetup()
         QStringList players;
         m_store->ListPlayersByName(players);
         m_playerMenu->build(players);
-        if (players.size() > kMaxPlayers)
-            throw Error::range(QStringLiteral("%1 Spieler, höchstens %2 sind möglich")
-                                   .arg(players.size())
-                                   .arg(kMaxPlayers));
+        checkPlayerCount(players.size());
         m_playerCount = static_cast<int>(players.size());
 
         m_playerSlotCount = m_store->HighestPlayerNumber() + 1;

@@ -2,6 +2,7 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "PlayerLimit.h"
 #include "calc/CalcSteps.h"
 #include "season/SeasonModel.h"
 #include "store/Datenmodul.h"
@@ -23,7 +24,8 @@ StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *
                                .arg(kMatchdays));
     QStringList players;
     store.ListPlayersByName(players);
-    const int playerCount = checkedNarrow<qint8>(players.size(), "Spielerzahl");
+    checkPlayerCount(players.size());
+    const int playerCount = static_cast<int>(players.size());
     const int slotCount = store.HighestPlayerNumber() + 1;
     return StepInput{store, model, progress, model.LastMatchday, slotCount, playerCount};
 }

@@ -33,10 +33,43 @@ enum Record : quint16 {
     Eof = 0x000A,
     Continue = 0x003C,
     BoundSheet = 0x0085,
+    LabelSst = 0x00FD,
+    MulRk = 0x00BD,
+    Blank = 0x0201,
+    Number = 0x0203,
+    Label = 0x0204,
     BoolErr = 0x0205,
     String = 0x0207,
+    Rk = 0x027E,
     Bof = 0x0809,
 };
+
+// The longest record a BIFF writer makes (BIFF8; BIFF5 stays below it).
+constexpr quint16 kMaxRecordLength = 8224;
+
+// A cell record whose length does not fit its type: the record chain is broken.
+bool cellRecordFits(quint16 type, qsizetype length)
+{
+    switch (type) {
+    case Number:
+        return length == 14;
+    case Rk:
+    case LabelSst:
+        return length == 10;
+    case Blank:
+        return length == 6;
+    case BoolErr:
+        return length == 8;
+    case MulRk:
+        return length >= 12 && (length - 6) % 6 == 0;
+    case Label:
+        return length >= 8;
+    case Formula:
+        return length >= 20;
+    default:
+        return true;
+    }
+}
 
 // Cells FreeXL leaves empty (formula results, booleans, errors), by sheet.
 struct ExtraCell {
@@ -99,20 +132,28 @@ public:
         return next();
     }
 
+    // False at the end of the stream, and for a record that runs past it or is longer than any
+    // writer makes one (then broken() is true).
     bool next()
     {
-        if (m_next + 4 > m_data.size())
+        if (m_next + 4 > m_data.size()) {
+            m_broken = m_next < m_data.size();
             return false;
+        }
         m_type = u16(m_next);
         const quint16 length = u16(m_next + 2);
-        if (m_next + 4 + length > m_data.size())
+        if (length > kMaxRecordLength || m_next + 4 + length > m_data.size() ||
+            !cellRecordFits(m_type, length)) {
+            m_broken = true;
             return false;
+        }
         m_payload = QByteArrayView(m_data).sliced(m_next + 4, length);
         m_next += 4 + length;
         return true;
     }
 
     quint16 peekType() const { return m_next + 2 <= m_data.size() ? u16(m_next) : 0; }
+    bool broken() const { return m_broken; }
     quint16 type() const { return m_type; }
     QByteArrayView payload() const { return m_payload; }
 
@@ -123,6 +164,7 @@ private:
     qsizetype m_next = 0;
     quint16 m_type = 0;
     QByteArrayView m_payload;
+    bool m_broken = false;
 };
 
 quint16 u16(QByteArrayView p, qsizetype at)
@@ -181,10 +223,12 @@ QString boundSheetName(QByteArrayView p, bool biff8)
     return name;
 }
 
-void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSheet &sheet)
+// Reads the sheet's substream from its BOF to its EOF; false when the records do not lead there
+// (a broken record chain, a missing EOF, an offset that is no BOF).
+bool readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSheet &sheet)
 {
     if (!stream.seek(offset) || stream.type() != Bof)
-        return;
+        return false;
     int depth = 1;                // embedded charts bring their own BOF..EOF
     qsizetype pendingString = -1; // the formula cell waiting for its STRING record
     while (depth > 0 && stream.next()) {
@@ -239,9 +283,11 @@ void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSh
             break;
         }
     }
+    return depth == 0;
 }
 
-// Sheets of the Workbook stream with the cells FreeXL does not give.
+// Sheets of the Workbook stream with the cells FreeXL does not give. The whole record structure
+// is checked on the way: FreeXL reads on past broken records and would give part of a sheet.
 std::vector<BiffSheet> readBiffExtras(const QString &path, const QByteArray &content)
 {
     GError *error = nullptr;
@@ -267,64 +313,101 @@ std::vector<BiffSheet> readBiffExtras(const QString &path, const QByteArray &con
     if (!stream.seek(0) || stream.type() != Bof)
         throw unreadable(path, QStringLiteral("der Workbook-Datenstrom beginnt nicht mit BOF"));
     const bool biff8 = u16(stream.payload(), 0) >= 0x0600;
+    const auto broken = [&](const QString &where) {
+        return unreadable(path, QStringLiteral("die Datensätze %1 sind beschädigt").arg(where));
+    };
     std::vector<std::pair<qsizetype, QString>> bound;
-    while (stream.next() && stream.type() != Eof) {
+    bool ended = false;
+    while (!ended && stream.next()) {
+        ended = stream.type() == Eof;
         if (stream.type() == BoundSheet && stream.payload().size() >= 4)
             bound.emplace_back(qFromLittleEndian<quint32>(stream.payload().data()),
                                boundSheetName(stream.payload(), biff8));
     }
+    if (!ended)
+        throw broken(QStringLiteral("der Arbeitsmappe"));
     std::vector<BiffSheet> sheets;
     for (const auto &[offset, name] : bound) {
         sheets.push_back({name, {}});
-        readSheetSubstream(stream, offset, biff8, sheets.back());
+        if (!readSheetSubstream(stream, offset, biff8, sheets.back()))
+            throw broken(QStringLiteral("des Tabellenblatts \"%1\"").arg(name));
     }
     return sheets;
 }
 
+// What a FreeXL error code says about the file, in German, with the code behind.
 QString freexlProblem(int code)
 {
+    QString problem;
     switch (code) {
+    case FREEXL_INSUFFICIENT_MEMORY:
+        problem = QStringLiteral("zum Lesen fehlt Arbeitsspeicher");
+        break;
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+        problem = QStringLiteral("der Dateikopf ist keiner einer Excel-Datei");
+        break;
     case FREEXL_CFBF_READ_ERROR:
     case FREEXL_CFBF_SEEK_ERROR:
+        problem = QStringLiteral("die Datei ist unvollständig");
+        break;
     case FREEXL_CFBF_EMPTY_FAT_CHAIN:
     case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
     case FREEXL_INVALID_MINI_STREAM:
-        return QStringLiteral("die Datei ist unvollständig oder beschädigt");
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
+        problem = QStringLiteral("das Inhaltsverzeichnis der Datei ist beschädigt");
+        break;
+    case FREEXL_BIFF_INVALID_BOF:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
-    case FREEXL_INSUFFICIENT_MEMORY:
-        return QStringLiteral("zu wenig Arbeitsspeicher");
+        problem = QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
+        break;
+    case FREEXL_BIFF_INVALID_SST:
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX:
+        problem = QStringLiteral("die Liste ihrer Texte ist beschädigt");
+        break;
+    case FREEXL_INVALID_CHARACTER:
+    case FREEXL_UNSUPPORTED_CHARSET:
+        problem = QStringLiteral("ein Text ist nicht lesbar kodiert");
+        break;
+    case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
+    case FREEXL_BIFF_UNSELECTED_SHEET:
+    case FREEXL_ILLEGAL_CELL_ROW_COL:
+        problem = QStringLiteral("ein Tabellenblatt ist beschädigt");
+        break;
+    case FREEXL_ILLEGAL_RK_VALUE:
+        problem = QStringLiteral("eine Zahl ist beschädigt");
+        break;
     default:
-        return QStringLiteral("FreeXL meldet Fehler %1").arg(code);
+        problem = QStringLiteral("die Datei ist beschädigt");
+        break;
     }
+    return QStringLiteral("%1 (FreeXL-Fehler %2)").arg(problem, QString::number(code));
 }
 
 class XlsReader final : public WorkbookReader {
 public:
     XlsReader(const QString &path, const QByteArray &content) : WorkbookReader(path)
     {
+        // The record structure is checked before FreeXL sees the file.
+        m_extras = readBiffExtras(path, content);
         const void *handle = nullptr;
         const int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
         m_handle.reset(handle);
         if (rc == FREEXL_FILE_NOT_FOUND)
             throw missingFile(path);
-        if (rc != FREEXL_OK)
-            throw unreadable(path, freexlProblem(rc));
+        check(rc);
         unsigned int info = 0;
         if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
             info == FREEXL_BIFF_OBFUSCATED)
             throw unreadable(path, QStringLiteral("sie ist kennwortgeschützt"));
         unsigned int count = 0;
-        if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-            throw unreadable(path, freexlProblem(-1));
+        check(freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count));
         for (unsigned int i = 0; i < count; ++i) {
             const char *name = nullptr;
-            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) !=
-                FREEXL_OK)
-                throw unreadable(path, freexlProblem(-1));
+            check(freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name));
             m_names << QString::fromUtf8(name);
         }
-        m_extras = readBiffExtras(path, content);
     }
 
     QStringList sheetNames() const override { return m_names; }
@@ -335,17 +418,20 @@ protected:
         const void *handle = m_handle.get();
         unsigned int rows = 0;
         unsigned short columns = 0;
-        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) !=
-                FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-            throw unreadable(path(), freexlProblem(-1));
-        Worksheet sheet;
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < columns; ++c) {
+        check(freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)));
+        check(freexl_worksheet_dimensions(handle, &rows, &columns));
+        Worksheet sheet(path());
+        // Only what a sheet keeps is asked of FreeXL.
+        const unsigned int keptRows = std::min<unsigned int>(rows, kSheetRows);
+        const unsigned short keptColumns = std::min<unsigned short>(columns, kSheetColumns);
+        for (unsigned int r = 0; r < keptRows; ++r) {
+            for (unsigned short c = 0; c < keptColumns; ++c) {
                 FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
-                    throw unreadable(path(), QStringLiteral("Zelle %1 ist nicht lesbar")
-                                                 .arg(cellName(static_cast<int>(r) + 1, c + 1)));
+                const int rc = freexl_get_cell_value(handle, r, c, &value);
+                if (rc != FREEXL_OK)
+                    throw unreadable(path(), QStringLiteral("Zelle %1 ist nicht lesbar: %2")
+                                                 .arg(cellName(static_cast<int>(r) + 1, c + 1),
+                                                      freexlProblem(rc)));
                 sheet.setCell(static_cast<int>(r) + 1, c + 1, cellText(value));
             }
         }
@@ -363,6 +449,12 @@ protected:
     }
 
 private:
+    void check(int rc) const
+    {
+        if (rc != FREEXL_OK)
+            throw unreadable(path(), freexlProblem(rc));
+    }
+
     static QString cellText(const FreeXL_CellValue &value)
     {
         switch (value.type) {
