@@ -239,18 +239,10 @@ int TDatenmodul1::HighestPlayerNumber()
     return checkedNarrow<qint32>(highest, "SpielerNr");
 }
 
-namespace {
-
-struct SplitName {
-    QString first;
-    QString surname;
-};
-
-// First name before the first blank, surname everything after it.
-SplitName splitDisplayName(const QString &name)
+PlayerName SplitPlayerName(const QString &name)
 {
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
-    SplitName split;
+    PlayerName split;
     split.first = blank < 0 ? QString() : name.left(blank);
     split.surname = blank < 0 ? name : name.mid(blank + 1);
     // An empty name part is stored as '' (not NULL), so the lookup finds it again.
@@ -261,11 +253,9 @@ SplitName splitDisplayName(const QString &name)
     return split;
 }
 
-} // namespace
-
 int TDatenmodul1::FindOrAddPlayer(const QString &name)
 {
-    const SplitName split = splitDisplayName(name);
+    const PlayerName split = SplitPlayerName(name);
     Statement query =
         statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parname) AND (%4 = :parvorname)")
                       .arg(q(SpielerNr), q(Spieler), q(Spielername), q(Spielervorname)));
@@ -283,7 +273,7 @@ int TDatenmodul1::FindOrAddPlayer(const QString &name)
 
 int TDatenmodul1::AddPlayer(const QString &name)
 {
-    const SplitName split = splitDisplayName(name);
+    const PlayerName split = SplitPlayerName(name);
     {
         Statement insert = statement(
             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielername, :parspielervorname)")
@@ -298,6 +288,33 @@ int TDatenmodul1::AddPlayer(const QString &name)
     while (query.next())
         number = query.intValue(0);
     return checkedNarrow<qint32>(number, "SpielerNr");
+}
+
+std::map<PlayerName, int> TDatenmodul1::PlayerNumbersByName()
+{
+    std::map<PlayerName, int> numbers;
+    Statement query =
+        statement(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                      .arg(q(SpielerNr), q(Spielervorname), q(Spielername), q(Spieler)));
+    query.exec();
+    while (query.next()) {
+        // A NULL name part compares as '' here, as a bound '' never finds it: keep it apart.
+        if (query.value(1).isNull() || query.value(2).isNull())
+            continue;
+        numbers[{query.textValue(1), query.textValue(2)}] =
+            checkedNarrow<qint32>(query.intValue(0), "SpielerNr");
+    }
+    return numbers;
+}
+
+int TDatenmodul1::PlayerRowCount()
+{
+    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(Spieler)));
+    query.exec();
+    qint64 count = 0;
+    while (query.next())
+        count = query.intValue(0);
+    return checkedNarrow<qint32>(count, "Spielerzahl");
 }
 
 QString TDatenmodul1::PlayerDisplayName(int spielerNr)

@@ -30,6 +30,18 @@ enum class PlayerStat {
 };
 QString playerStatColumn(PlayerStat stat);
 
+// A player's name as the import reads it: the text before the first blank is the first name,
+// the text after it the surname.
+struct PlayerName {
+    QString first;
+    QString surname;
+    bool operator<(const PlayerName &other) const
+    {
+        return first != other.first ? first < other.first : surname < other.surname;
+    }
+};
+PlayerName SplitPlayerName(const QString &name);
+
 // One row of a season table as stored; match days without a value hold 0.
 struct SeasonTableRow {
     qint64 lftNr = 0;
@@ -67,6 +79,10 @@ public:
     int HighestPlayerNumber();
     qint16 RowPlayerNumber(int lftNr);
     int FindOrAddPlayer(const QString &name);
+    // Every player's number by name in one query, as FindOrAddPlayer finds him (of two players
+    // of one name the last read wins); the map's size is the number of distinct names.
+    std::map<PlayerName, int> PlayerNumbersByName();
+    int PlayerRowCount();
     QString PlayerDisplayName(int spielerNr);
     void ListPlayersByName(QStringList &list);
     int AddPlayer(const QString &name);
