@@ -43,7 +43,8 @@ QSqlDatabase addPostgres(const QString &url, const QString &connectionName)
 
 } // namespace
 
-std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMode mode)
+std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMode mode,
+                                                 BusyWait wait)
 {
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("orbisk-%1").arg(++counter);
@@ -78,6 +79,10 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         }
     }
     auto store = std::make_unique<TDatenmodul1>(name);
+    if (!postgres) {
+        store->m_busyWait = std::make_unique<SqliteBusyWait>(std::move(wait));
+        store->m_busyWait->install(store->database());
+    }
     try {
         // Dropping a table that is not there is routine here, not news for the user.
         if (postgres)
@@ -86,6 +91,9 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         QStringList tables;
         store->ListTables(tables);
     } catch (const Error &e) {
+        // A database locked by another program is readable, only not now.
+        if (e.kind() == Error::Kind::Busy)
+            throw;
         throw Error(
             Error::Kind::Database,
             QStringLiteral("%1 ist keine lesbare Liga-Datenbank: %2").arg(shownName, e.message()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Types.h"
+#include "store/BusyWait.h"
 #include "store/SqlDialect.h"
 
 #include <QSqlDatabase>
@@ -56,9 +57,11 @@ class TDatenmodul1 {
 public:
     enum class OpenMode { MustExist, Create };
 
-    // `database` is a SQLite file path or a postgresql:// URL.
-    static std::unique_ptr<TDatenmodul1> open(const QString &database,
-                                              OpenMode mode = OpenMode::MustExist);
+    // `database` is a SQLite file path or a postgresql:// URL. On SQLite, statements wait as
+    // `wait` says while another program holds the file's lock; when it does not let go, they
+    // fail with Error (Busy), never calling the database unreadable.
+    static std::unique_ptr<TDatenmodul1>
+    open(const QString &database, OpenMode mode = OpenMode::MustExist, BusyWait wait = {});
     explicit TDatenmodul1(const QString &connectionName);
     ~TDatenmodul1();
     TDatenmodul1(const TDatenmodul1 &) = delete;
@@ -175,6 +178,7 @@ private:
 
     QString m_connectionName;
     SqlDialect m_dialect;
+    std::unique_ptr<SqliteBusyWait> m_busyWait; // outlives the connection, closed first
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };
