@@ -29,10 +29,9 @@ void MainWindow::btImportClick()
                               "%3 Spielerzeilen, %4 neue Spieler, letzter Spieltag %5.\n\n"
                               "Neue Saisons und Spieler erscheinen in den Menüs nach dem "
                               "nächsten Start des Programms.")
-                   .arg(seasonCaption(year), QDir::toNativeSeparators(workbook))
-                   .arg(result.rows)
-                   .arg(result.newPlayers)
-                   .arg(result.lastMatchday));
+                   .arg(seasonCaption(year), QDir::toNativeSeparators(workbook),
+                        QString::number(result.rows), QString::number(result.newPlayers),
+                        QString::number(result.lastMatchday)));
     });
 }
 
@@ -46,9 +45,8 @@ void MainWindow::berechnung1Click()
         m_progress->finish();
         report(MessageKind::Information,
                QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-                   .arg(seasonCaption(result.year))
-                   .arg(result.rows)
-                   .arg(result.lastMatchday));
+                   .arg(seasonCaption(result.year), QString::number(result.rows),
+                        QString::number(result.lastMatchday)));
     });
 }
 

@@ -19,9 +19,8 @@ StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *
     store.setCurrentSeasonTable(model.season);
     if (model.LastMatchday > kMatchdays)
         throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
-                               .arg(model.LastMatchday)
-                               .arg(model.season)
-                               .arg(kMatchdays));
+                               .arg(QString::number(model.LastMatchday), model.season,
+                                    QString::number(kMatchdays)));
     QStringList players;
     store.ListPlayersByName(players);
     checkPlayerCount(players.size());
@@ -167,9 +166,8 @@ std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress 
         const SeasonModel model = LoadSeason(store, years[i]);
         results.push_back(runCalculation(store, model, progress,
                                          QStringLiteral("Berechnung %1 (%2/%3)")
-                                             .arg(seasonCaption(years[i]))
-                                             .arg(i + 1)
-                                             .arg(years.size())));
+                                             .arg(seasonCaption(years[i]), QString::number(i + 1),
+                                                  QString::number(years.size()))));
     }
     transaction.commit();
     return results;
