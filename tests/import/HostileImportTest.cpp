@@ -1,6 +1,7 @@
 // Damaged and hostile workbooks, a misbehaving reader program and the player limit: each import
 // fails with one clear line and leaves the database as it was.
 #include "Error.h"
+#include "ImportFiles.h"
 #include "PlayerLimit.h"
 #include "TestLeague.h"
 #include "calc/Calculation.h"
@@ -12,24 +13,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 using namespace orbisk;
+using orbisk::test::fixture;
 using orbisk::test::TestLeague;
+using orbisk::test::writeFile;
 
 namespace {
-
-QString hostile(const char *name)
-{
-    return QDir(qEnvironmentVariable("ORBISK_TEST_DATA"))
-        .filePath(QStringLiteral("fixtures/hostile/") + QString::fromUtf8(name));
-}
-
-QString writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-    return path;
-}
 
 // A league with one season, to see that nothing of it changes.
 void addSeason2005(TestLeague &league)
@@ -68,7 +59,7 @@ const QString kDamaged = QStringLiteral("beschädigt oder keine lesbare Arbeitsm
 
 TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
 {
-    // Made by fixtures/make_hostile.py.
+    // Made by fixtures/make_hostile.py, but for one file a fuzzer found.
     const struct {
         const char *file;
         Error::Kind kind;
@@ -76,6 +67,8 @@ TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
     } cases[] = {
         {"record-length.xls", Error::Kind::Input, QStringLiteral("Datensätze")},
         {"string-past-record.xls", Error::Kind::Input, kDamaged},
+        // Found by fuzz_xls: FreeXL hands iconv a length past its buffer (kept as found).
+        {"freexl-iconv-underflow.xls", Error::Kind::Input, QStringLiteral("nicht lesbar kodiert")},
         {"declared-4gb.xlsx", Error::Kind::Input, QStringLiteral("größer als 32 MB")},
         {"bad-deflate.xlsx", Error::Kind::Input, QStringLiteral("sheet2.xml\" ist beschädigt")},
         {"bad-crc.ods", Error::Kind::Input, QStringLiteral("content.xml\" ist beschädigt")},
@@ -95,7 +88,8 @@ TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        expectCleanFailure({hostile(c.file), c.kind, {c.mentions}});
+        expectCleanFailure(
+            {fixture((std::string("hostile/") + c.file).c_str()), c.kind, {c.mentions}});
     }
 }
 

@@ -83,15 +83,23 @@ private:
     std::atomic<bool> m_release{false};
 };
 
-TEST(BusyDatabase, ASecondWriterWaitsSaysSoAndFailsClearly)
-{
-    ORBISK_SQLITE_ONLY();
+// One season in a SQLite league; `notices` counts what the waits said.
+class BusyDatabase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ORBISK_SQLITE_ONLY();
+        league.addSeason(2004, {{QStringLiteral("Anna Berg"), {1, 2}}});
+    }
+
     TestLeague league;
-    league.addSeason(2004, {{QStringLiteral("Anna Berg"), {1, 2}}});
+    std::atomic<int> notices{0};
+};
+
+TEST_F(BusyDatabase, ASecondWriterWaitsSaysSoAndFailsClearly)
+{
     const QString before = league.dump();
     TDatenmodul1::Transaction held(league.store()); // the first writer's lock, not let go
-
-    std::atomic<int> notices{0};
     auto second = TDatenmodul1::open(league.databasePath(), TDatenmodul1::OpenMode::MustExist,
                                      shortWait(400, notices));
     try {
@@ -109,14 +117,10 @@ TEST(BusyDatabase, ASecondWriterWaitsSaysSoAndFailsClearly)
     EXPECT_EQ(league.dump(), before);
 }
 
-TEST(BusyDatabase, ALockedDatabaseIsNeverCalledUnreadable)
+TEST_F(BusyDatabase, ALockedDatabaseIsNeverCalledUnreadable)
 {
-    ORBISK_SQLITE_ONLY();
-    TestLeague league;
-    league.addSeason(2004, {{QStringLiteral("Anna Berg"), {1, 2}}});
     LockHolder other(league.databasePath());
     ASSERT_TRUE(other.locked());
-    std::atomic<int> notices{0};
     try {
         TDatenmodul1::open(league.databasePath(), TDatenmodul1::OpenMode::MustExist,
                            shortWait(300, notices));
@@ -127,14 +131,10 @@ TEST(BusyDatabase, ALockedDatabaseIsNeverCalledUnreadable)
     }
 }
 
-TEST(BusyDatabase, AWriterGetsTheLockOnceTheOtherProgramLetsGo)
+TEST_F(BusyDatabase, AWriterGetsTheLockOnceTheOtherProgramLetsGo)
 {
-    ORBISK_SQLITE_ONLY();
-    TestLeague league;
-    league.addSeason(2004, {{QStringLiteral("Anna Berg"), {1, 2}}});
     LockHolder other(league.databasePath());
     ASSERT_TRUE(other.locked());
-    std::atomic<int> notices{0};
     other.releaseAfter(400);
     // Opening reads the catalogue: it waits for the lock already.
     auto store = TDatenmodul1::open(league.databasePath(), TDatenmodul1::OpenMode::MustExist,
