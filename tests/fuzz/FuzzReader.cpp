@@ -24,7 +24,8 @@ const QString kSheet = QStringLiteral("Tagespunkte");
 [[maybe_unused]] QString inMemoryFile(const QByteArray &content)
 {
     static const int fd = memfd_create("orbisk-fuzz", 0);
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, content.constData(), content.size(), 0) != content.size())
+    if (ftruncate(fd, 0) != 0 ||
+        pwrite(fd, content.constData(), content.size(), 0) != content.size())
         __builtin_trap();
     return QStringLiteral("/proc/self/fd/%1").arg(QString::number(fd));
 }
