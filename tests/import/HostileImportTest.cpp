@@ -59,7 +59,7 @@ const QString kDamaged = QStringLiteral("beschädigt oder keine lesbare Arbeitsm
 
 TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
 {
-    // Made by fixtures/make_hostile.py, but for one file a fuzzer found.
+    // Made by fixtures/make_hostile.py, but for two files a fuzzer found.
     const struct {
         const char *file;
         Error::Kind kind;
@@ -69,6 +69,8 @@ TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
         {"string-past-record.xls", Error::Kind::Input, kDamaged},
         // Found by fuzz_xls: FreeXL hands iconv a length past its buffer (kept as found).
         {"freexl-iconv-underflow.xls", Error::Kind::Input, QStringLiteral("nicht lesbar kodiert")},
+        // Found by fuzz_xls: FreeXL dereferences a wild pointer; the reader process dies.
+        {"freexl-segv.xls", Error::Kind::Input, QStringLiteral("abgestürzt (Signal 11)")},
         {"declared-4gb.xlsx", Error::Kind::Input, QStringLiteral("größer als 32 MB")},
         {"bad-deflate.xlsx", Error::Kind::Input, QStringLiteral("sheet2.xml\" ist beschädigt")},
         {"bad-crc.ods", Error::Kind::Input, QStringLiteral("content.xml\" ist beschädigt")},
