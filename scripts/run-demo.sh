@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORBISK_BUILD_DIR:-$root/build}
 league=${ORBISK_DEMO_LEAGUE:-$build/demo-league}
 bash "$root/scripts/build.sh"
-cli="$build/src/cli/orbisk-cli"
+cli="$build/bin/orbisk-cli"
 if [ ! -f "$league/database/orbisk.db" ]; then
   mkdir -p "$league"
   "$cli" --league "$league" demo
@@ -19,4 +19,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 0
 fi
 cd "$league"
-exec "$build/src/app/orbisk" -import "$@"
+exec "$build/bin/orbisk" -import "$@"

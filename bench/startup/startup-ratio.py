@@ -39,8 +39,8 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
     env.pop("QT_QPA_PLATFORM", None)
-    orbisk = [os.path.join(build, "src/app/orbisk"), "--league", league]
-    bare = [os.path.join(build, "bench/startup/bench_bare_window")]
+    orbisk = [os.path.join(build, "bin/orbisk"), "--league", league]
+    bare = [os.path.join(build, "bin/bench_bare_window")]
     times = {"orbisk": [], "bare": []}
     d = display.Display(env["DISPLAY"])
     d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "extras/AboutInfo.h"
+#include "PlayerLimit.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/AboutBox.h"
@@ -34,7 +35,6 @@ namespace orbisk::app {
 
 namespace {
 
-constexpr int kMaxPlayers = 127;
 // How long a window manager may take to frame a new window.
 constexpr int kFrameSettleMs = 400;
 
@@ -273,10 +273,7 @@ void MainWindow::buildPlayerMenu()
     m_store->ListPlayersByName(players);
     m_playerMenu->clear();
     m_playerMenu->build(players);
-    if (players.size() > kMaxPlayers)
-        throw Error::range(QStringLiteral("%1 Spieler, höchstens %2 sind möglich")
-                               .arg(players.size())
-                               .arg(kMaxPlayers));
+    checkPlayerCount(players.size());
     m_playerCount = static_cast<int>(players.size());
     m_playerSlotCount = m_store->HighestPlayerNumber() + 1;
     m_playerMenu->tick(m_selection.selectedPlayerName);

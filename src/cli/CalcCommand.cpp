@@ -11,13 +11,12 @@ namespace orbisk::cli {
 static QString describe(TDatenmodul1 &store, const CalculationResult &result)
 {
     QString text = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, Spieltag %3, ")
-                       .arg(seasonCaption(result.year))
-                       .arg(result.rows)
-                       .arg(result.lastMatchday);
+                       .arg(seasonCaption(result.year), QString::number(result.rows),
+                            QString::number(result.lastMatchday));
     if (result.winner != 0)
         return text + QStringLiteral("Sieger %1 mit %2 Punkten")
-                          .arg(store.PlayerDisplayName(result.winner))
-                          .arg(result.leaderPoints);
+                          .arg(store.PlayerDisplayName(result.winner),
+                               QString::number(result.leaderPoints));
     return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace orbisk::cli {
 
 static std::vector<CommandInfo> &registry()
@@ -35,7 +37,14 @@ QString Context::databasePath() const
 
 std::unique_ptr<TDatenmodul1> Context::openStore(TDatenmodul1::OpenMode mode) const
 {
-    return TDatenmodul1::open(databasePath(), mode);
+    BusyWait wait;
+    // Waiting in silence looks like a hang: say why once the wait gets long.
+    wait.notice = [] {
+        std::fputs("orbisk-cli: wartet auf die Datenbank … (ein anderes Programm benutzt sie "
+                   "gerade)\n",
+                   stderr);
+    };
+    return TDatenmodul1::open(databasePath(), mode, std::move(wait));
 }
 
 QString Context::takeOption(const QString &name)

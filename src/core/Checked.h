@@ -14,10 +14,9 @@ template <typename Target, typename Source> Target checkedNarrow(Source value, c
     if (value < static_cast<Source>(std::numeric_limits<Target>::min()) ||
         value > static_cast<Source>(std::numeric_limits<Target>::max()))
         throw Error::range(QStringLiteral("%1 = %2 liegt außerhalb von %3 … %4")
-                               .arg(QLatin1String(what))
-                               .arg(value)
-                               .arg(std::numeric_limits<Target>::min())
-                               .arg(std::numeric_limits<Target>::max()));
+                               .arg(QLatin1String(what), QString::number(value),
+                                    QString::number(std::numeric_limits<Target>::min()),
+                                    QString::number(std::numeric_limits<Target>::max())));
     return static_cast<Target>(value);
 }
 
@@ -26,9 +25,8 @@ template <typename List> auto &checkedAt(List &list, qsizetype index, const char
 {
     if (index < 0 || index >= static_cast<qsizetype>(list.size()))
         throw Error::range(QStringLiteral("Index %1 außerhalb der Liste %2 (Länge %3)")
-                               .arg(index)
-                               .arg(QLatin1String(what))
-                               .arg(static_cast<qsizetype>(list.size())));
+                               .arg(QString::number(index), QLatin1String(what),
+                                    QString::number(static_cast<qsizetype>(list.size()))));
     return list[static_cast<std::size_t>(index)];
 }
 

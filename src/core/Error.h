@@ -14,6 +14,7 @@ public:
         Range,    // a value does not fit where it is stored, or an index is outside a list
         Input,    // bad input from outside: a wrong year, a malformed workbook, a bad argument
         File,     // a file is missing or cannot be read or written
+        Busy,     // another program holds the database's lock for longer than we wait
     };
 
     // `detail`: the technical text behind the message (a driver's report, a statement), for

@@ -1,4 +1,5 @@
 // The first show of the main window: menus, pages, the first season, failures.
+#include "PlayerLimit.h"
 #include "WindowFixture.h"
 
 #include "menus/MainMenus.h"
@@ -168,15 +169,16 @@ TEST_F(StartupTest, DatabaseWithoutSeasonsSaysSo)
     EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
 }
 
-TEST_F(StartupTest, MoreThan127PlayersStopTheSetUp)
+TEST_F(StartupTest, MorePlayersThanTheLimitStopTheSetUp)
 {
     league.addSeason(2003, {{QStringLiteral("Anna Berg"), pointsOf(1)}});
-    for (int i = 0; i < 127; ++i)
+    for (int i = 0; i < kMaxPlayers; ++i)
         league.store().AddPlayer(QStringLiteral("Spieler Nummer%1").arg(i));
     openWindow();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Bereichsfehler"))) << errors[0].toStdString();
-    EXPECT_EQ(window->playerMenu()->entries().size(), 128);
+    EXPECT_TRUE(errors[0].contains(QString::number(kMaxPlayers))) << errors[0].toStdString();
+    EXPECT_EQ(window->playerMenu()->entries().size(), kMaxPlayers + 1);
     EXPECT_TRUE(window->seasonMenu()->entries().isEmpty());
     EXPECT_EQ(window->seasonModel(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "import/SeasonImport.h"
 #include "Error.h"
+#include "ImportFiles.h"
 #include "TestLeague.h"
 #include "import/ImportSettings.h"
 #include "store/Statement.h"
@@ -14,24 +15,11 @@
 #include <vector>
 
 using namespace orbisk;
+using orbisk::test::fixture;
 using orbisk::test::TestLeague;
+using orbisk::test::writeFile;
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QDir(qEnvironmentVariable("ORBISK_TEST_DATA"))
-        .filePath(QStringLiteral("fixtures/") + QString::fromUtf8(name));
-}
-
-QString writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-    return path;
-}
 
 SeasonImportResult import(TestLeague &league, const QString &year, const QString &workbook)
 {

@@ -20,7 +20,8 @@ test -s "$work/prefix/share/doc/orbisk/README.md"
 deb=$(ls "$work"/deb/orbisk_*_amd64.deb)
 echo "built $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/orbisk ./usr/bin/orbisk-cli ./usr/share/applications/orbisk.desktop \
+for file in ./usr/bin/orbisk ./usr/bin/orbisk-cli ./usr/bin/orbisk-reader \
+            ./usr/share/applications/orbisk.desktop \
             ./usr/share/icons/hicolor/scalable/apps/orbisk.svg ./usr/share/doc/orbisk/README.md; do
   grep -q " $file\$" <<<"$contents" || { echo "missing in the package: $file"; exit 1; }
 done

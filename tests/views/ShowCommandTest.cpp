@@ -145,3 +145,24 @@ TEST(ShowCommandWithoutSeasons, SaysSo)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.err, QStringLiteral("orbisk-cli: Die Datenbank enthält keine Saison.\n"));
 }
+
+TEST(ShowCommandWithAHostileName, TextAndCsvAreSafe)
+{
+    ORBISK_SQLITE_ONLY(); // orbisk-cli reads the league folder's own database
+    // A name as another tool may have stored it: a formula, a title-setting OSC and a bell.
+    TestLeague league;
+    league.addSeason(2004, {{QStringLiteral("=SUMME(1)\x1b]0;gekapert\x07 Eve") +
+                                 QString(5000, QLatin1Char('x')),
+                             {3, -4}},
+                            {QStringLiteral("Anna Berg"), {5, 6}}});
+    const CliRun text = runCli(league.path(), Arguments("show punkte --format text"));
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_FALSE(text.out.contains(QLatin1Char('\x1b')));
+    EXPECT_FALSE(text.out.contains(QLatin1Char('\x07')));
+    EXPECT_LT(text.out.size(), 2000);
+
+    const CliRun csv = runCli(league.path(), Arguments("show tagespunkte --format csv"));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n'=SUMME(1)"))) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("-4"))); // numbers stay numbers
+}

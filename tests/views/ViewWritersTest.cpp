@@ -142,3 +142,39 @@ TEST(ViewWriters, TextCutsWideGridsIntoBlocks)
     EXPECT_TRUE(ViewToText(MemorySeason({}).build(SeasonView::Abstand))
                     .endsWith(QStringLiteral("(keine Spieler)\n")));
 }
+
+TEST(ViewWriters, TextShowsNoControlSequenceAndCutsLongCells)
+{
+    // ESC, an OSC that sets the terminal's title, a CSI that clears it, BEL, BS, CR, NUL, DEL,
+    // a C1 CSI and a lone surrogate; then 10,000 characters more.
+    QString hostile = QStringLiteral("Eve \x1b]0;gekapert\x07\x1b[2J\b\r");
+    hostile += QChar(u'\0');
+    hostile += QStringLiteral("\x7f") + QChar(0x9B) + QChar(0xD800) + QString(10000, u'x');
+    const MemorySeason season({{hostile, {5, -3}}, {QStringLiteral("Anna Berg"), {3, 3}}});
+    const QString text = ViewToText(season.build(SeasonView::Punkte));
+    for (const QChar c : text)
+        EXPECT_TRUE(c == u'\n' || c.category() != QChar::Other_Control) << int{c.unicode()};
+    EXPECT_FALSE(text.contains(QChar(0xD800)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Eve �]0;gekapert��[2J")));
+    EXPECT_TRUE(text.contains(QStringLiteral("xxx…")));
+    EXPECT_LT(text.size(), 3000);
+    // Names that fit stay as they are.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nAnna Berg ")));
+}
+
+TEST(ViewWriters, CsvKeepsFormulasTextAndNumbersNumbers)
+{
+    const MemorySeason season({{QStringLiteral("=HYPERLINK(\"http://x\";\"klick\")"), {-5, 3}},
+                               {QStringLiteral("+49 Anruf"), {2}},
+                               {QStringLiteral("-Strich"), {1}},
+                               {QStringLiteral("@SUMME"), {1}},
+                               {QStringLiteral("Anna Berg"), {-1}}});
+    const QString csv = ViewToCsv(season.build(SeasonView::Tagespunkte));
+    EXPECT_TRUE(
+        csv.contains(QStringLiteral("\n\"'=HYPERLINK(\"\"http://x\"\";\"\"klick\"\")\",-5,3")))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("\n'+49 Anruf,2")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\n'-Strich,1")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\n'@SUMME,1")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\nAnna Berg,-1")));
+}

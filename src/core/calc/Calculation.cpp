@@ -2,6 +2,7 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "PlayerLimit.h"
 #include "calc/CalcSteps.h"
 #include "season/SeasonModel.h"
 #include "store/Datenmodul.h"
@@ -18,12 +19,12 @@ StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *
     store.setCurrentSeasonTable(model.season);
     if (model.LastMatchday > kMatchdays)
         throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
-                               .arg(model.LastMatchday)
-                               .arg(model.season)
-                               .arg(kMatchdays));
+                               .arg(QString::number(model.LastMatchday), model.season,
+                                    QString::number(kMatchdays)));
     QStringList players;
     store.ListPlayersByName(players);
-    const int playerCount = checkedNarrow<qint8>(players.size(), "Spielerzahl");
+    checkPlayerCount(players.size());
+    const int playerCount = static_cast<int>(players.size());
     const int slotCount = store.HighestPlayerNumber() + 1;
     return StepInput{store, model, progress, model.LastMatchday, slotCount, playerCount};
 }
@@ -165,9 +166,8 @@ std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress 
         const SeasonModel model = LoadSeason(store, years[i]);
         results.push_back(runCalculation(store, model, progress,
                                          QStringLiteral("Berechnung %1 (%2/%3)")
-                                             .arg(seasonCaption(years[i]))
-                                             .arg(i + 1)
-                                             .arg(years.size())));
+                                             .arg(seasonCaption(years[i]), QString::number(i + 1),
+                                                  QString::number(years.size()))));
     }
     transaction.commit();
     return results;

@@ -13,7 +13,8 @@ namespace {
 void checkMatchday(int matchday)
 {
     if (matchday < 1 || matchday > kMatchdays)
-        throw Error::range(QStringLiteral("Spieltag %1 (1 bis %2)").arg(matchday).arg(kMatchdays));
+        throw Error::range(QStringLiteral("Spieltag %1 (1 bis %2)")
+                               .arg(QString::number(matchday), QString::number(kMatchdays)));
 }
 
 // Walks the rows with a mark that a strictly better score replaces (emptying the list) and

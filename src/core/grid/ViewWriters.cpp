@@ -3,6 +3,7 @@
 #include "store/SeasonYear.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,9 @@ const Colour &PaintedColour(const Grid &grid, int column, int row, int selectedR
 }
 
 namespace {
+
+// The widest cell text output shows, in terminal columns.
+constexpr int kMaxTextCell = 60;
 
 QString jsonString(const QString &text)
 {
@@ -147,8 +151,22 @@ QString jsonChart(const Chart &chart)
                               : QStringLiteral("\n        ") + series + QStringLiteral("\n      "));
 }
 
-QString csvField(const QString &text)
+// A number as the grids write them ("-3", " 12", "3,5"): a spreadsheet takes it as a value.
+bool isNumberText(const QString &text)
 {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?[0-9]+([.,][0-9]+)?\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+QString csvField(QString text)
+{
+    // A spreadsheet opening the file would run a text that starts like a formula; the usual
+    // leading apostrophe keeps it text. Numbers stay as they are.
+    const QString start = text.trimmed().left(1);
+    if (!start.isEmpty() && QStringLiteral("=+-@").contains(start) && !isNumberText(text))
+        text.prepend(QLatin1Char('\''));
+    else if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r')))
+        text.prepend(QLatin1Char('\''));
     const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
                        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
                        text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
@@ -170,6 +188,36 @@ int displayWidth(const QString &text)
     return width;
 }
 
+// A text as a terminal shows it safely: control characters (which move the cursor, set the
+// window's title, ring the bell or erase) and lone surrogates become "�", and a text wider than
+// `width` columns is cut to width - 1 columns and "…".
+QString terminalText(const QString &text, int width)
+{
+    QString safe;
+    int columns = 0;
+    qsizetype cut = -1; // where the text ends when it has to be cut
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            c = QChar::ReplacementCharacter;
+        }
+        if (QChar::category(c) == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing) {
+            if (++columns == width)
+                cut = safe.size();
+            if (columns > width)
+                return safe.left(cut) + QStringLiteral("…");
+        }
+        safe += QString::fromUcs4(&c, 1);
+    }
+    return safe;
+}
+
 QString padded(const QString &text, int width, bool right)
 {
     const QString fill(std::max(0, width - displayWidth(text)), QLatin1Char(' '));
@@ -184,9 +232,8 @@ QString terminalPaint(const Colour &colour, const QString &text, bool header)
         return text;
     const Rgb rgb = colour.value();
     return QStringLiteral("\x1b[30;48;2;%1;%2;%3m")
-               .arg(redOf(rgb))
-               .arg(greenOf(rgb))
-               .arg(blueOf(rgb)) +
+               .arg(QString::number(redOf(rgb)), QString::number(greenOf(rgb)),
+                    QString::number(blueOf(rgb))) +
            text + QStringLiteral("\x1b[0m");
 }
 
@@ -318,15 +365,22 @@ QString ViewToCsv(const View &view, const WriteOptions &)
 
 QString ViewToText(const View &view, const WriteOptions &options)
 {
-    QString out = view.title;
+    // Texts come from outside (player names): nothing of them reaches the terminal as a control
+    // sequence, and no cell grows past kMaxTextCell columns.
+    const auto safe = [](const QString &text) { return terminalText(text, kMaxTextCell); };
+    QString out = safe(view.title);
     if (isSeasonYear(view.season))
         out += QStringLiteral(" · Saison ") + seasonCaption(view.season.toInt());
     out += QStringLiteral("\n\n");
     for (std::size_t g = 0; g < view.grids.size(); ++g) {
         if (g > 0)
             out += QLatin1Char('\n');
-        const Grid &grid = view.grids[g];
-        out += textGrid(grid, options, SelectedRowOf(grid, options.selectedPlayer));
+        Grid grid = view.grids[g];
+        const int selectedRow = SelectedRowOf(grid, options.selectedPlayer);
+        for (auto &row : grid.rows)
+            for (GridCell &cell : row)
+                cell.text = safe(cell.text);
+        out += textGrid(grid, options, selectedRow);
         if (grid.rowCount() <= grid.fixedRows)
             out += QStringLiteral("(keine Spieler)\n");
     }
@@ -335,10 +389,10 @@ QString ViewToText(const View &view, const WriteOptions &options)
             out += QLatin1Char('\n');
         int width = 0;
         for (const ViewLabel &label : view.labels)
-            width = std::max(width, displayWidth(label.name));
+            width = std::max(width, displayWidth(safe(label.name)));
         for (const ViewLabel &label : view.labels)
-            out += padded(label.name, width, false) + QStringLiteral("  ") + label.text +
-                   QLatin1Char('\n');
+            out += padded(safe(label.name), width, false) + QStringLiteral("  ") +
+                   terminalText(label.text, 4 * kMaxTextCell) + QLatin1Char('\n');
     }
     return out;
 }

@@ -29,9 +29,12 @@ const Colour &PaintedColour(const Grid &grid, int column, int row, int selectedR
 // One JSON object: view, season, title, every grid's cells and colours, every chart's axis and
 // series with their points.
 QString ViewToJson(const View &view, const WriteOptions &options = {});
-// Each grid's cells as CSV, after a line "# Grid_Name".
+// Each grid's cells as CSV, after a line "# Grid_Name". A text that a spreadsheet would take
+// for a formula (starting with =, +, -, @, a tab or a carriage return) gets a leading apostrophe;
+// numbers are written as they are.
 QString ViewToCsv(const View &view, const WriteOptions &options = {});
-// Aligned columns for reading in a terminal.
+// Aligned columns for reading in a terminal. Control characters are shown as "�", and a cell
+// wider than 60 columns is cut with "…".
 QString ViewToText(const View &view, const WriteOptions &options = {});
 
 } // namespace orbisk

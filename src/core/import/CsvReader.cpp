@@ -29,7 +29,7 @@ QChar detectSeparator(const QString &text)
 
 class CsvReader final : public WorkbookReader {
 public:
-    CsvReader(const QString &path, const QByteArray &content) : WorkbookReader(path)
+    CsvReader(const QString &path, const QByteArray &content) : WorkbookReader(path), m_sheet(path)
     {
         QStringDecoder decoder(QStringConverter::Utf8); // also drops a byte-order mark
         const QString text = decoder(content);
@@ -80,7 +80,9 @@ private:
                 if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                     ++i;
                 endField();
-                ++row;
+                // Rows past what a sheet keeps are not read.
+                if (++row > kSheetRows)
+                    return;
                 column = 1;
             } else {
                 field += c;

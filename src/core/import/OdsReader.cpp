@@ -25,13 +25,25 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int repeatCount(const XmlAttributes &attributes, std::string_view name)
+// A count attribute (repeats, blanks): 1 when absent, at most `most`; a value that is no
+// positive number is broken structure (nullopt).
+std::optional<int> countAttribute(const XmlAttributes &attributes, int ns, std::string_view name,
+                                  int most)
 {
-    const std::string *repeat = findAttribute(attributes, Table, name);
-    if (!repeat)
+    const std::string *text = findAttribute(attributes, ns, name);
+    if (!text)
         return 1;
-    const long count = std::atol(repeat->c_str());
-    return count < 1 ? 1 : static_cast<int>(std::min<long>(count, maxRows));
+    if (text->empty() || text->size() > 10)
+        return std::nullopt;
+    qint64 count = 0;
+    for (const char c : *text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        count = count * 10 + (c - '0');
+    }
+    if (count < 1)
+        return std::nullopt;
+    return static_cast<int>(std::min<qint64>(count, most));
 }
 
 struct Sheet {
@@ -55,32 +67,39 @@ public:
             m_annotationDepth = 1; // a comment, not the cell's text
             return;
         }
-        if (ns == Table && name == "table" && !m_inTable) {
+        const bool isCell = name == "table-cell" || name == "covered-table-cell";
+        if (ns == Table && name == "table") {
+            // A table inside a table (in a cell) is no season sheet's structure.
+            if (m_inTable)
+                throw broken(QStringLiteral("eine Tabelle steht in einer Zelle"));
             const std::string *sheetName = findAttribute(attributes, Table, "name");
-            m_sheets.push_back({sheetName ? fromUtf8(*sheetName) : QString(), Worksheet()});
+            m_sheets.push_back({sheetName ? fromUtf8(*sheetName) : QString(), Worksheet(m_path)});
             m_inTable = true;
             m_row = 0;
-        } else if (m_inTable && ns == Table && name == "table-row") {
-            m_rowRepeat = repeatCount(attributes, "number-rows-repeated");
+        } else if (ns == Table && name == "table-row") {
+            if (!m_inTable || m_inRow)
+                throw broken(QStringLiteral("eine Zeile steht außerhalb einer Tabelle"));
+            m_rowRepeat = count(attributes, Table, "number-rows-repeated", maxRows);
             m_rowCells.clear();
             m_column = 0;
-        } else if (m_inTable && ns == Table &&
-                   (name == "table-cell" || name == "covered-table-cell")) {
+            m_inRow = true;
+        } else if (ns == Table && isCell) {
+            if (!m_inRow || m_inCell)
+                throw broken(QStringLiteral("eine Zelle steht außerhalb einer Zeile"));
             startCell(attributes);
         } else if (m_inCell && ns == Text) {
             if (name == "p") {
                 if (m_paragraphs++ > 0)
-                    m_text += '\n';
+                    appendCapped(m_text, "\n");
                 ++m_paragraphDepth;
             } else if (name == "s") {
-                const std::string *count = findAttribute(attributes, Text, "c");
-                m_text.append(
-                    count ? static_cast<std::size_t>(std::max(1, std::atoi(count->c_str()))) : 1u,
-                    ' ');
+                // The count is the file's claim; the text keeps no more than a cell may hold.
+                const int blanks = count(attributes, Text, "c", kMaxCellText + 1);
+                appendCapped(m_text, static_cast<std::size_t>(blanks), ' ');
             } else if (name == "tab") {
-                m_text += '\t';
+                appendCapped(m_text, "\t");
             } else if (name == "line-break") {
-                m_text += '\n';
+                appendCapped(m_text, "\n");
             }
         }
     }
@@ -97,8 +116,9 @@ public:
             return;
         if (name == "table" && m_inTable) {
             m_inTable = false;
-        } else if (m_inTable && name == "table-row") {
+        } else if (m_inRow && name == "table-row") {
             finishRow();
+            m_inRow = false;
         } else if (m_inCell && (name == "table-cell" || name == "covered-table-cell")) {
             finishCell();
         }
@@ -107,14 +127,28 @@ public:
     void characters(std::string_view text) override
     {
         if (m_inCell && m_annotationDepth == 0 && m_paragraphDepth > 0)
-            m_text.append(text);
+            appendCapped(m_text, text);
     }
 
 private:
+    Error broken(const QString &what) const
+    {
+        const QString sheet = m_sheets.empty() ? QString() : m_sheets.back().name;
+        return unreadable(m_path, QStringLiteral("Tabellenblatt \"%1\": %2").arg(sheet, what));
+    }
+
+    int count(const XmlAttributes &attributes, int ns, std::string_view name, int most) const
+    {
+        const std::optional<int> value = countAttribute(attributes, ns, name, most);
+        if (!value)
+            throw broken(QStringLiteral("ungültige Anzahl in %1").arg(QLatin1String(name)));
+        return *value;
+    }
+
     void startCell(const XmlAttributes &attributes)
     {
         m_inCell = true;
-        m_cellRepeat = repeatCount(attributes, "number-columns-repeated");
+        m_cellRepeat = count(attributes, Table, "number-columns-repeated", maxColumns);
         m_text.clear();
         m_paragraphs = 0;
         m_paragraphDepth = 0;
@@ -139,10 +173,14 @@ private:
         m_column += m_cellRepeat;
         if (m_column > maxColumns)
             m_column = maxColumns; // trailing blank cells are often repeated to the sheet's end
+        // Only the columns a sheet keeps are converted and remembered.
+        const int last = std::min(m_column, kSheetColumns);
+        if (first > last || m_row >= kSheetRows)
+            return;
         const QString text = cellText(first);
         if (text.isEmpty())
             return;
-        for (int c = first; c <= m_column; ++c)
+        for (int c = first; c <= last; ++c)
             m_rowCells.emplace_back(c, text);
     }
 
@@ -180,9 +218,9 @@ private:
             m_row = maxRows;
         if (m_rowCells.empty())
             return;
-        // Identical rows are written once with a repeat count.
+        // Identical rows are written once with a repeat count; the sheet keeps kSheetRows.
         Worksheet &cells = m_sheets.back().cells;
-        for (int r = first; r <= m_row; ++r)
+        for (int r = first; r <= std::min(m_row, kSheetRows); ++r)
             for (const auto &[column, text] : m_rowCells)
                 cells.setCell(r, column, text);
     }
@@ -190,6 +228,7 @@ private:
     const QString &m_path;
     std::vector<Sheet> &m_sheets;
     bool m_inTable = false;
+    bool m_inRow = false;
     int m_row = 0; // rows finished so far
     int m_rowRepeat = 1;
     int m_column = 0;

@@ -9,12 +9,16 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace orbisk::readers {
 
 Error missingFile(const QString &path);
 // `detail` says what is wrong, in German; may be empty.
 Error unreadable(const QString &path, const QString &detail = QString());
+// A kept cell whose text is longer than kMaxCellText.
+Error tooLong(const QString &path, int row, int column);
 Error formulaWithoutResult(const QString &path, const QString &sheet, int row, int column);
 
 std::unique_ptr<WorkbookReader> openXls(const QString &path, const QByteArray &content);
@@ -23,5 +27,12 @@ std::unique_ptr<WorkbookReader> openZipWorkbook(const QString &path, const QByte
 std::unique_ptr<WorkbookReader> openXlsxPackage(const QString &path, const QByteArray &content);
 std::unique_ptr<WorkbookReader> openOdsPackage(const QString &path, const QByteArray &content);
 std::unique_ptr<WorkbookReader> openCsv(const QString &path, const QByteArray &content);
+
+// Cell texts are gathered in UTF-8 from the XML; past this many bytes a text is surely longer
+// than kMaxCellText, so the rest of it is not kept.
+inline constexpr std::size_t kMaxCellTextBytes = 4 * (kMaxCellText + 1);
+// Appends `text` to `to`, keeping at most kMaxCellTextBytes.
+void appendCapped(std::string &to, std::string_view text);
+void appendCapped(std::string &to, std::size_t count, char c);
 
 } // namespace orbisk::readers

@@ -1,12 +1,18 @@
 #include "import/SeasonImport.h"
 
 #include "Error.h"
+#include "PlayerLimit.h"
 #include "Types.h"
+#include "import/ReaderProcess.h"
 #include "import/WorkbookReader.h"
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -30,6 +36,15 @@ std::optional<qint64> wholeNumber(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // Whole numbers from 1e15 on come as "1e+15" (numberCellText): whole, and far out of range.
+    static const QRegularExpression exponent(
+        QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?[eE][+-]?[0-9]+$"));
+    if (exponent.match(trimmed).hasMatch()) {
+        const double value = trimmed.toDouble();
+        if (std::fabs(value) < 1e15)
+            return std::nullopt;
+        return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    }
     qsizetype i = (trimmed[0] == u'-' || trimmed[0] == u'+') ? 1 : 0;
     if (i == trimmed.size())
         return std::nullopt;
@@ -45,12 +60,46 @@ std::optional<qint64> wholeNumber(const QString &text)
                                     : std::numeric_limits<qint64>::max());
 }
 
+// What is wrong with a name cell's text, or an empty text when nothing is.
+QString nameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("der Name besteht nur aus Leerzeichen");
+    if (name.size() > kMaxPlayerName)
+        return QStringLiteral("der Name ist länger als %1 Zeichen")
+            .arg(QString::number(kMaxPlayerName));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("der Name enthält das Steuerzeichen U+%1")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        // A surrogate belongs in a pair; alone it is no character.
+        const bool paired = c.isHighSurrogate()
+                                ? i + 1 < name.size() && name[i + 1].isLowSurrogate()
+                                : !c.isLowSurrogate() || (i > 0 && name[i - 1].isHighSurrogate());
+        if (c.isSurrogate() && !paired)
+            return QStringLiteral("der Name enthält ein ungültiges Zeichen (U+%1)")
+                .arg(QString::number(c.unicode(), 16).toUpper());
+    }
+    return QString();
+}
+
 // Every player row, read and checked before the database is touched.
 std::vector<PlayerRow> readPlayerRows(const QString &path, const Worksheet &sheet)
 {
     std::vector<PlayerRow> rows;
     for (int r = kFirstPlayerRow; !sheet.cell(r, 1).isEmpty(); ++r) {
+        if (static_cast<int>(rows.size()) == kMaxPlayers)
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Die Arbeitsmappe \"%1\" hat mehr als %2 Spielerzeilen "
+                                       "(Zelle %3 ist nicht leer); mehr Spieler fasst die Liga "
+                                       "nicht.")
+                            .arg(path, QString::number(kMaxPlayers), cellName(r, 1)));
         PlayerRow row{sheet.cell(r, 1), TArrayOfInteger(kMatchdays, 0), 0};
+        const QString problem = nameProblem(row.name);
+        if (!problem.isEmpty())
+            throw Error(Error::Kind::Input, QStringLiteral("Die Arbeitsmappe \"%1\", Zelle %2: %3.")
+                                                .arg(path, cellName(r, 1), problem));
         for (int day = 1; day <= kMatchdays; ++day) {
             const int column = kFirstPointsColumn + day - 1;
             const QString text = sheet.cell(r, column);
@@ -64,7 +113,7 @@ std::vector<PlayerRow> readPlayerRows(const QString &path, const Worksheet &shee
                 *value > std::numeric_limits<qint16>::max())
                 throw Error::range(QStringLiteral("Arbeitsmappe \"%1\", Zelle %2: %3 Punkte "
                                                   "liegen außerhalb von -32768 bis 32767.")
-                                       .arg(path, cellName(r, column), text.trimmed()));
+                                       .arg(path, cellName(r, column), text.trimmed().left(40)));
             row.points[static_cast<std::size_t>(day - 1)] = static_cast<qint32>(*value);
         }
         rows.push_back(std::move(row));
@@ -72,24 +121,64 @@ std::vector<PlayerRow> readPlayerRows(const QString &path, const Worksheet &shee
     return rows;
 }
 
+// The players of the rows by name, looked up in memory; names the database does not know yet
+// get the numbers the store gives them when they are added.
+class PlayerDirectory {
+public:
+    explicit PlayerDirectory(TDatenmodul1 &store)
+        : m_store(store), m_numbers(store.PlayerNumbersByName()), m_count(store.PlayerRowCount())
+    {
+    }
+
+    // How many players the league would have after adding the rows' unknown names.
+    int countWith(const std::vector<PlayerRow> &rows) const
+    {
+        std::set<PlayerName> unknown;
+        for (const PlayerRow &row : rows) {
+            const PlayerName name = SplitPlayerName(row.name);
+            if (!m_numbers.contains(name))
+                unknown.insert(name);
+        }
+        return m_count + static_cast<int>(unknown.size());
+    }
+
+    // The player's number; true in `added` when he was added now.
+    int findOrAdd(const QString &name, bool &added)
+    {
+        const PlayerName key = SplitPlayerName(name);
+        const auto found = m_numbers.find(key);
+        added = found == m_numbers.end();
+        if (!added)
+            return found->second;
+        const int number = m_store.AddPlayer(name);
+        m_numbers.emplace(key, number);
+        return number;
+    }
+
+private:
+    TDatenmodul1 &m_store;
+    std::map<PlayerName, int> m_numbers;
+    int m_count;
+};
+
 } // namespace
 
 SeasonImportResult importSeason(TDatenmodul1 &store, const QString &yearText,
-                                const QString &workbookPath, Progress &progress)
+                                const QString &workbookPath, Progress &progress,
+                                const ReaderProcessOptions &reader)
 {
     SeasonImportResult result;
     result.season = seasonName(parseSeasonYear(yearText));
 
-    const Worksheet sheet = openWorkbook(workbookPath)->worksheet(kSheetName);
+    const Worksheet sheet = readWorksheet(workbookPath, kSheetName, reader);
     const std::vector<PlayerRow> rows = readPlayerRows(workbookPath, sheet);
     if (rows.empty())
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Arbeitsmappe \"%1\" enthält im Tabellenblatt \"%2\" keine "
-                                   "Spielerzeile (Zelle A%3 ist leer); die Saison %4 bleibt "
-                                   "unverändert.")
-                        .arg(workbookPath, kSheetName)
-                        .arg(kFirstPlayerRow)
-                        .arg(result.season));
+        throw Error(
+            Error::Kind::Input,
+            QStringLiteral("Die Arbeitsmappe \"%1\" enthält im Tabellenblatt \"%2\" keine "
+                           "Spielerzeile (Zelle A%3 ist leer); die Saison %4 bleibt "
+                           "unverändert.")
+                .arg(workbookPath, kSheetName, QString::number(kFirstPlayerRow), result.season));
 
     // The progress display ends also when the import fails.
     struct ProgressScope {
@@ -100,19 +189,27 @@ SeasonImportResult importSeason(TDatenmodul1 &store, const QString &yearText,
                    QStringLiteral("Import der Saison %1").arg(result.season));
 
     TDatenmodul1::Transaction transaction(store);
-    const int highestBefore = store.HighestPlayerNumber();
+    PlayerDirectory players(store);
+    // The calculation and the desktop program take at most kMaxPlayers players: an import
+    // that would pass the limit changes nothing.
+    const int playerCount = players.countWith(rows);
+    if (playerCount > kMaxPlayers)
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Mit den neuen Spielern der Arbeitsmappe \"%1\" hätte die Liga "
+                                   "%2 Spieler, höchstens %3 sind möglich; die Saison %4 bleibt "
+                                   "unverändert.")
+                        .arg(workbookPath, QString::number(playerCount),
+                             QString::number(kMaxPlayers), result.season));
     store.CreateSeasonTable(result.season);
     progress.advance();
-    std::set<int> added;
     for (const PlayerRow &row : rows) {
-        const int spielerNr = store.FindOrAddPlayer(row.name);
-        if (spielerNr > highestBefore)
-            added.insert(spielerNr);
+        bool added = false;
+        const int spielerNr = players.findOrAdd(row.name, added);
+        result.newPlayers += added ? 1 : 0;
         store.InsertSeasonRow(spielerNr, row.points, result.season, row.matchdays);
         progress.advance();
     }
     result.rows = static_cast<int>(rows.size());
-    result.newPlayers = static_cast<int>(added.size());
     result.lastMatchday = rows.back().matchdays;
     store.StoreLastMatchday(result.season, result.lastMatchday);
     transaction.commit();

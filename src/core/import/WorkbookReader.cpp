@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbisk {
@@ -21,8 +22,11 @@ QString Worksheet::cell(int row, int column) const
 
 void Worksheet::setCell(int row, int column, const QString &text)
 {
-    if (row < 1 || column < 1 || text.isEmpty())
-        return; // empty cells are not stored, so a sheet's size follows its content
+    // Empty cells are not stored, so a sheet's size follows its content.
+    if (!keeps(row, column) || text.isEmpty())
+        return;
+    if (text.size() > kMaxCellText)
+        throw readers::tooLong(m_source, row, column);
     if (row > rowCount())
         m_rows.resize(static_cast<size_t>(row));
     auto &cells = m_rows[static_cast<size_t>(row - 1)];
@@ -86,7 +90,12 @@ std::unique_ptr<WorkbookReader> openWorkbook(const QString &path)
         throw Error(Error::Kind::File, QStringLiteral("Die Arbeitsmappe \"%1\" kann nicht gelesen "
                                                       "werden: %2")
                                            .arg(path, file.errorString()));
-    const QByteArray content = file.readAll();
+    // A season's workbook is a few kB; a larger file is not read into memory.
+    const QByteArray content =
+        file.size() > kMaxWorkbookBytes ? QByteArray() : file.read(kMaxWorkbookBytes + 1);
+    if (file.size() > kMaxWorkbookBytes || content.size() > kMaxWorkbookBytes)
+        throw readers::unreadable(path, QStringLiteral("sie ist größer als %1 MB")
+                                            .arg(QString::number(kMaxWorkbookBytes >> 20)));
     file.close();
 
     static const QByteArray oleMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -111,12 +120,32 @@ Error missingFile(const QString &path)
 
 Error unreadable(const QString &path, const QString &detail)
 {
-    QString message = QStringLiteral("Die Datei \"%1\" ist keine lesbare Arbeitsmappe "
-                                     "(.xls, .xlsx, .ods oder .csv)")
+    QString message = QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine lesbare "
+                                     "Arbeitsmappe (.xls, .xlsx, .ods oder .csv)")
                           .arg(path);
     if (!detail.isEmpty())
         message += QStringLiteral(": ") + detail;
     return Error(Error::Kind::Input, message + QLatin1Char('.'));
+}
+
+void appendCapped(std::string &to, std::string_view text)
+{
+    if (to.size() < kMaxCellTextBytes)
+        to.append(text.substr(0, kMaxCellTextBytes - to.size()));
+}
+
+void appendCapped(std::string &to, std::size_t count, char c)
+{
+    if (to.size() < kMaxCellTextBytes)
+        to.append(std::min(count, kMaxCellTextBytes - to.size()), c);
+}
+
+Error tooLong(const QString &path, int row, int column)
+{
+    return Error(Error::Kind::Input,
+                 QStringLiteral("Die Arbeitsmappe \"%1\", Zelle %2: der Text ist länger als %3 "
+                                "Zeichen.")
+                     .arg(path, cellName(row, column), QString::number(kMaxCellText)));
 }
 
 Error formulaWithoutResult(const QString &path, const QString &sheet, int row, int column)

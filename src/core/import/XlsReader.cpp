@@ -1,330 +1,93 @@
 // .xls (BIFF5/BIFF8) workbooks. FreeXL reads the cell values; it yields nothing for formula
-// cells, so their stored results are read from the Workbook stream's FORMULA records here.
-
-// glib before Qt: its headers use names that Qt defines as macros.
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-input.h>
+// cells, so their stored results are read from the Workbook stream's FORMULA records
+// (BiffRecords.cpp), which also checks the file's record structure before FreeXL sees it.
 
 #include <freexl.h>
 
+#include "import/BiffRecords.h"
 #include "import/ReaderSupport.h"
 
 #include <QFile>
-#include <QtEndian>
 
-#include <cstring>
+#include <algorithm>
+#include <memory>
 
 namespace orbisk::readers {
 namespace {
 
-struct GObjectUnref {
-    void operator()(gpointer object) const
-    {
-        if (object)
-            g_object_unref(object);
-    }
-};
-template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
-
-enum Record : quint16 {
-    Formula = 0x0006,
-    Eof = 0x000A,
-    Continue = 0x003C,
-    BoundSheet = 0x0085,
-    BoolErr = 0x0205,
-    String = 0x0207,
-    Bof = 0x0809,
-};
-
-// Cells FreeXL leaves empty (formula results, booleans, errors), by sheet.
-struct ExtraCell {
-    int row; // 1-based
-    int column;
-    QString text;
-    bool formula;
-};
-struct BiffSheet {
-    QString name;
-    std::vector<ExtraCell> cells;
-};
-
-QString errorText(quint8 code)
-{
-    switch (code) {
-    case 0x00:
-        return QStringLiteral("#NULL!");
-    case 0x07:
-        return QStringLiteral("#DIV/0!");
-    case 0x0F:
-        return QStringLiteral("#VALUE!");
-    case 0x17:
-        return QStringLiteral("#REF!");
-    case 0x1D:
-        return QStringLiteral("#NAME?");
-    case 0x24:
-        return QStringLiteral("#NUM!");
-    case 0x2A:
-        return QStringLiteral("#N/A");
-    default:
-        return QStringLiteral("#ERR");
-    }
-}
-
-// Windows-1252 for 8-bit BIFF5 texts; its 0x80..0x9F differ from Latin-1.
-QString decodeCp1252(const char *bytes, qsizetype length)
-{
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text;
-    text.reserve(length);
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto b = static_cast<quint8>(bytes[i]);
-        text += (b >= 0x80 && b <= 0x9F) ? QChar(high[b - 0x80]) : QChar(char16_t(b));
-    }
-    return text;
-}
-
-class BiffStream {
-public:
-    explicit BiffStream(QByteArray data) : m_data(std::move(data)) {}
-
-    // Moves to the record at `position`; false past the end.
-    bool seek(qsizetype position)
-    {
-        m_next = position;
-        return next();
-    }
-
-    bool next()
-    {
-        if (m_next + 4 > m_data.size())
-            return false;
-        m_type = u16(m_next);
-        const quint16 length = u16(m_next + 2);
-        if (m_next + 4 + length > m_data.size())
-            return false;
-        m_payload = QByteArrayView(m_data).sliced(m_next + 4, length);
-        m_next += 4 + length;
-        return true;
-    }
-
-    quint16 peekType() const { return m_next + 2 <= m_data.size() ? u16(m_next) : 0; }
-    quint16 type() const { return m_type; }
-    QByteArrayView payload() const { return m_payload; }
-
-private:
-    quint16 u16(qsizetype at) const { return qFromLittleEndian<quint16>(m_data.constData() + at); }
-
-    QByteArray m_data;
-    qsizetype m_next = 0;
-    quint16 m_type = 0;
-    QByteArrayView m_payload;
-};
-
-quint16 u16(QByteArrayView p, qsizetype at)
-{
-    return at + 2 <= p.size() ? qFromLittleEndian<quint16>(p.data() + at) : 0;
-}
-
-// The STRING record after a formula with a text result, with its CONTINUE records.
-QString readStringRecord(BiffStream &stream, bool biff8)
-{
-    QByteArrayView p = stream.payload();
-    const int length = u16(p, 0);
-    QString text;
-    qsizetype at = 2;
-    while (true) {
-        bool wide = false;
-        if (biff8 && at < p.size())
-            wide = (static_cast<quint8>(p[at++]) & 0x01) != 0;
-        while (text.size() < length && at < p.size()) {
-            if (wide) {
-                if (at + 2 > p.size())
-                    break;
-                text += QChar(u16(p, at));
-                at += 2;
-            } else {
-                text += biff8 ? QChar(char16_t(static_cast<quint8>(p[at])))
-                              : decodeCp1252(p.data() + at, 1).at(0);
-                ++at;
-            }
-        }
-        if (text.size() >= length || stream.peekType() != Continue || !stream.next())
-            break;
-        p = stream.payload();
-        at = 0;
-    }
-    return text;
-}
-
-QString boundSheetName(QByteArrayView p, bool biff8)
-{
-    if (p.size() < 7)
-        return QString();
-    const int length = static_cast<quint8>(p[6]);
-    if (!biff8)
-        return decodeCp1252(p.data() + 7, std::min<qsizetype>(length, p.size() - 7));
-    if (p.size() < 8)
-        return QString();
-    const bool wide = (static_cast<quint8>(p[7]) & 0x01) != 0;
-    QString name;
-    for (int i = 0; i < length; ++i) {
-        const qsizetype at = 8 + (wide ? 2 * i : i);
-        if (at + (wide ? 2 : 1) > p.size())
-            break;
-        name += wide ? QChar(u16(p, at)) : QChar(char16_t(static_cast<quint8>(p[at])));
-    }
-    return name;
-}
-
-void readSheetSubstream(BiffStream &stream, qsizetype offset, bool biff8, BiffSheet &sheet)
-{
-    if (!stream.seek(offset) || stream.type() != Bof)
-        return;
-    int depth = 1;                // embedded charts bring their own BOF..EOF
-    qsizetype pendingString = -1; // the formula cell waiting for its STRING record
-    while (depth > 0 && stream.next()) {
-        const QByteArrayView p = stream.payload();
-        switch (stream.type()) {
-        case Bof:
-            ++depth;
-            break;
-        case Eof:
-            --depth;
-            break;
-        case Formula: {
-            if (depth != 1 || p.size() < 14)
-                break;
-            ExtraCell cell{u16(p, 0) + 1, u16(p, 2) + 1, QString(), true};
-            const auto *r = reinterpret_cast<const quint8 *>(p.data() + 6);
-            pendingString = -1;
-            if (r[6] == 0xFF && r[7] == 0xFF) {
-                switch (r[0]) {
-                case 0: // text, in the STRING record that follows
-                    pendingString = static_cast<qsizetype>(sheet.cells.size());
-                    break;
-                case 1:
-                    cell.text = booleanCellText(r[2] != 0);
-                    break;
-                case 2:
-                    cell.text = errorText(r[2]);
-                    break;
-                default: // empty text
-                    break;
-                }
-            } else {
-                cell.text = numberCellText(qFromLittleEndian<double>(r));
-            }
-            sheet.cells.push_back(cell);
-            break;
-        }
-        case String:
-            if (depth == 1 && pendingString >= 0)
-                sheet.cells[static_cast<std::size_t>(pendingString)].text =
-                    readStringRecord(stream, biff8);
-            pendingString = -1;
-            break;
-        case BoolErr:
-            if (depth == 1 && p.size() >= 8)
-                sheet.cells.push_back(
-                    {u16(p, 0) + 1, u16(p, 2) + 1,
-                     p[7] ? errorText(static_cast<quint8>(p[6])) : booleanCellText(p[6] != 0),
-                     false});
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-// Sheets of the Workbook stream with the cells FreeXL does not give.
-std::vector<BiffSheet> readBiffExtras(const QString &path, const QByteArray &content)
-{
-    GError *error = nullptr;
-    GObjectPtr<GsfInput> input(gsf_input_memory_new(
-        reinterpret_cast<const guint8 *>(content.constData()), content.size(), FALSE));
-    GObjectPtr<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
-    if (!ole) {
-        if (error)
-            g_error_free(error);
-        throw unreadable(path, QStringLiteral("der OLE-Container ist beschädigt"));
-    }
-    GObjectPtr<GsfInput> workbook(gsf_infile_child_by_name(ole.get(), "Workbook"));
-    if (!workbook)
-        workbook.reset(gsf_infile_child_by_name(ole.get(), "Book"));
-    if (!workbook)
-        throw unreadable(path, QStringLiteral("sie enthält keinen Workbook-Datenstrom"));
-    QByteArray data(static_cast<qsizetype>(gsf_input_size(workbook.get())), Qt::Uninitialized);
-    if (!data.isEmpty() && !gsf_input_read(workbook.get(), static_cast<size_t>(data.size()),
-                                           reinterpret_cast<guint8 *>(data.data())))
-        throw unreadable(path, QStringLiteral("der Workbook-Datenstrom ist unvollständig"));
-
-    BiffStream stream(std::move(data));
-    if (!stream.seek(0) || stream.type() != Bof)
-        throw unreadable(path, QStringLiteral("der Workbook-Datenstrom beginnt nicht mit BOF"));
-    const bool biff8 = u16(stream.payload(), 0) >= 0x0600;
-    std::vector<std::pair<qsizetype, QString>> bound;
-    while (stream.next() && stream.type() != Eof) {
-        if (stream.type() == BoundSheet && stream.payload().size() >= 4)
-            bound.emplace_back(qFromLittleEndian<quint32>(stream.payload().data()),
-                               boundSheetName(stream.payload(), biff8));
-    }
-    std::vector<BiffSheet> sheets;
-    for (const auto &[offset, name] : bound) {
-        sheets.push_back({name, {}});
-        readSheetSubstream(stream, offset, biff8, sheets.back());
-    }
-    return sheets;
-}
-
+// What a FreeXL error code says about the file, in German, with the code behind.
 QString freexlProblem(int code)
 {
+    QString problem;
     switch (code) {
+    case FREEXL_INSUFFICIENT_MEMORY:
+        problem = QStringLiteral("zum Lesen fehlt Arbeitsspeicher");
+        break;
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+        problem = QStringLiteral("der Dateikopf ist keiner einer Excel-Datei");
+        break;
     case FREEXL_CFBF_READ_ERROR:
     case FREEXL_CFBF_SEEK_ERROR:
+        problem = QStringLiteral("die Datei ist unvollständig");
+        break;
     case FREEXL_CFBF_EMPTY_FAT_CHAIN:
     case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
     case FREEXL_INVALID_MINI_STREAM:
-        return QStringLiteral("die Datei ist unvollständig oder beschädigt");
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
+        problem = QStringLiteral("das Inhaltsverzeichnis der Datei ist beschädigt");
+        break;
+    case FREEXL_BIFF_INVALID_BOF:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
-    case FREEXL_INSUFFICIENT_MEMORY:
-        return QStringLiteral("zu wenig Arbeitsspeicher");
+        problem = QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
+        break;
+    case FREEXL_BIFF_INVALID_SST:
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX:
+        problem = QStringLiteral("die Liste ihrer Texte ist beschädigt");
+        break;
+    case FREEXL_INVALID_CHARACTER:
+    case FREEXL_UNSUPPORTED_CHARSET:
+        problem = QStringLiteral("ein Text ist nicht lesbar kodiert");
+        break;
+    case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
+    case FREEXL_BIFF_UNSELECTED_SHEET:
+    case FREEXL_ILLEGAL_CELL_ROW_COL:
+        problem = QStringLiteral("ein Tabellenblatt ist beschädigt");
+        break;
+    case FREEXL_ILLEGAL_RK_VALUE:
+        problem = QStringLiteral("eine Zahl ist beschädigt");
+        break;
     default:
-        return QStringLiteral("FreeXL meldet Fehler %1").arg(code);
+        problem = QStringLiteral("die Datei ist beschädigt");
+        break;
     }
+    return QStringLiteral("%1 (FreeXL-Fehler %2)").arg(problem, QString::number(code));
 }
 
 class XlsReader final : public WorkbookReader {
 public:
     XlsReader(const QString &path, const QByteArray &content) : WorkbookReader(path)
     {
+        // The record structure is checked before FreeXL sees the file.
+        m_extras = readBiffExtras(path, content);
         const void *handle = nullptr;
         const int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
         m_handle.reset(handle);
         if (rc == FREEXL_FILE_NOT_FOUND)
             throw missingFile(path);
-        if (rc != FREEXL_OK)
-            throw unreadable(path, freexlProblem(rc));
+        check(rc);
         unsigned int info = 0;
         if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
             info == FREEXL_BIFF_OBFUSCATED)
             throw unreadable(path, QStringLiteral("sie ist kennwortgeschützt"));
         unsigned int count = 0;
-        if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-            throw unreadable(path, freexlProblem(-1));
+        check(freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count));
         for (unsigned int i = 0; i < count; ++i) {
             const char *name = nullptr;
-            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) !=
-                FREEXL_OK)
-                throw unreadable(path, freexlProblem(-1));
+            check(freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name));
             m_names << QString::fromUtf8(name);
         }
-        m_extras = readBiffExtras(path, content);
     }
 
     QStringList sheetNames() const override { return m_names; }
@@ -335,17 +98,20 @@ protected:
         const void *handle = m_handle.get();
         unsigned int rows = 0;
         unsigned short columns = 0;
-        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) !=
-                FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-            throw unreadable(path(), freexlProblem(-1));
-        Worksheet sheet;
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < columns; ++c) {
+        check(freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)));
+        check(freexl_worksheet_dimensions(handle, &rows, &columns));
+        Worksheet sheet(path());
+        // Only what a sheet keeps is asked of FreeXL.
+        const unsigned int keptRows = std::min<unsigned int>(rows, kSheetRows);
+        const unsigned short keptColumns = std::min<unsigned short>(columns, kSheetColumns);
+        for (unsigned int r = 0; r < keptRows; ++r) {
+            for (unsigned short c = 0; c < keptColumns; ++c) {
                 FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
-                    throw unreadable(path(), QStringLiteral("Zelle %1 ist nicht lesbar")
-                                                 .arg(cellName(static_cast<int>(r) + 1, c + 1)));
+                const int rc = freexl_get_cell_value(handle, r, c, &value);
+                if (rc != FREEXL_OK)
+                    throw unreadable(path(), QStringLiteral("Zelle %1 ist nicht lesbar: %2")
+                                                 .arg(cellName(static_cast<int>(r) + 1, c + 1),
+                                                      freexlProblem(rc)));
                 sheet.setCell(static_cast<int>(r) + 1, c + 1, cellText(value));
             }
         }
@@ -363,6 +129,12 @@ protected:
     }
 
 private:
+    void check(int rc) const
+    {
+        if (rc != FREEXL_OK)
+            throw unreadable(path(), freexlProblem(rc));
+    }
+
     static QString cellText(const FreeXL_CellValue &value)
     {
         switch (value.type) {

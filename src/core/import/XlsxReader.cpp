@@ -130,7 +130,7 @@ public:
     void characters(std::string_view text)
     {
         if (m_inText)
-            m_text.append(text);
+            appendCapped(m_text, text);
     }
     QString take()
     {
@@ -172,22 +172,37 @@ std::vector<QString> readSharedStrings(const QString &path, const ZipPackage &zi
     return strings;
 }
 
-// Parses "B7" into row 7, column 2.
-bool parseCellReference(const std::string &reference, int &row, int &column)
+// A row number as the sheet writes it; false for anything but 1 … maxRows.
+bool parseRowNumber(std::string_view text, int &row)
 {
-    std::size_t i = 0;
-    long c = 0;
-    for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z'; ++i)
-        c = c * 26 + (reference[i] - 'A' + 1);
-    long r = 0;
-    const std::size_t digits = i;
-    for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9'; ++i)
-        r = r * 10 + (reference[i] - '0');
-    if (digits == 0 || i != reference.size() || i == digits || c > maxColumns || r < 1 ||
-        r > maxRows)
+    if (text.empty() || text.size() > 7)
         return false;
-    row = static_cast<int>(r);
-    column = static_cast<int>(c);
+    int r = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        r = r * 10 + (c - '0');
+    }
+    if (r < 1 || r > maxRows)
+        return false;
+    row = r;
+    return true;
+}
+
+// Parses "B7" into row 7, column 2; false for anything outside the sheet (A1 … XFD1048576).
+bool parseCellReference(std::string_view reference, int &row, int &column)
+{
+    std::size_t letters = 0;
+    int c = 0;
+    while (letters < reference.size() && reference[letters] >= 'A' && reference[letters] <= 'Z') {
+        if (letters == 3)
+            return false; // "XFD" is the last column
+        c = c * 26 + (reference[letters] - 'A' + 1);
+        ++letters;
+    }
+    if (letters == 0 || c > maxColumns || !parseRowNumber(reference.substr(letters), row))
+        return false;
+    column = c;
     return true;
 }
 
@@ -204,21 +219,31 @@ public:
         if (!isMain(ns))
             return;
         if (name == "row") {
+            // Rows come once each, in ascending order, never inside another row.
+            if (m_inRow || m_inCell)
+                throw broken(QStringLiteral("eine Zeile steht in einer anderen Zeile"));
             const std::string *r = findAttribute(attributes, -1, "r");
-            m_row = r ? std::atoi(r->c_str()) : m_row + 1;
-            if (m_row < 1 || m_row > maxRows)
-                throw unreadable(m_path, QStringLiteral("ungültige Zeilennummer"));
+            int row = m_row + 1;
+            if (r && !parseRowNumber(*r, row))
+                throw broken(QStringLiteral("ungültige Zeilennummer \"%1\"").arg(shown(*r)));
+            if (row <= m_row || row > maxRows)
+                throw broken(QStringLiteral("Zeile %1 steht nicht in aufsteigender Folge")
+                                 .arg(QString::number(row)));
+            m_row = row;
             m_column = 0;
+            m_inRow = true;
         } else if (name == "c") {
+            if (!m_inRow || m_inCell)
+                throw broken(QStringLiteral("eine Zelle steht außerhalb einer Zeile"));
             const std::string *r = findAttribute(attributes, -1, "r");
             int row = m_row;
             int column = m_column + 1;
             if (r && !parseCellReference(*r, row, column))
-                throw unreadable(m_path,
-                                 QStringLiteral("ungültiger Zellbezug \"%1\"").arg(fromUtf8(*r)));
-            if (column > maxColumns)
-                throw unreadable(m_path, QStringLiteral("ungültige Spaltennummer"));
-            m_row = row;
+                throw broken(QStringLiteral("ungültiger Zellbezug \"%1\"").arg(shown(*r)));
+            // A cell belongs to its row, and cells follow each other from left to right.
+            if (row != m_row || column <= m_column || column > maxColumns)
+                throw broken(QStringLiteral("der Zellbezug \"%1\" passt nicht zu Zeile %2")
+                                 .arg(cellName(row, column), QString::number(m_row)));
             m_column = column;
             const std::string *type = findAttribute(attributes, -1, "t");
             m_type = type ? *type : std::string("n");
@@ -238,6 +263,8 @@ public:
 
     void endElement(int ns, std::string_view name) override
     {
+        if (isMain(ns) && name == "row")
+            m_inRow = false;
         if (!isMain(ns) || !m_inCell)
             return;
         if (name == "v")
@@ -251,16 +278,29 @@ public:
     void characters(std::string_view text) override
     {
         if (m_inValue)
-            m_value.append(text);
+            appendCapped(m_value, text);
         else if (m_inCell)
             m_inline.characters(text);
     }
 
 private:
+    Error broken(const QString &what) const
+    {
+        return unreadable(m_path,
+                          QStringLiteral("Tabellenblatt \"%1\": %2").arg(m_sheetName, what));
+    }
+
+    // An attribute's text for a message: no longer than a cell reference needs.
+    static QString shown(const std::string &text) { return fromUtf8(text.substr(0, 20)); }
+
     void finishCell()
     {
         m_inCell = false;
-        m_sheet.setCell(m_row, m_column, cellText());
+        // Cells outside what the sheet keeps are not even converted.
+        if (Worksheet::keeps(m_row, m_column))
+            m_sheet.setCell(m_row, m_column, cellText());
+        else
+            m_inline.take();
     }
 
     QString cellText()
@@ -302,6 +342,7 @@ private:
     Worksheet &m_sheet;
     int m_row = 0;
     int m_column = 0;
+    bool m_inRow = false;
     bool m_inCell = false;
     bool m_inValue = false;
     bool m_hasFormula = false;
@@ -371,7 +412,7 @@ protected:
     Worksheet readSheet(int index) const override
     {
         const auto &[name, part] = m_sheets[static_cast<std::size_t>(index)];
-        Worksheet sheet;
+        Worksheet sheet(path());
         SheetHandler handler(path(), name, m_sharedStrings, sheet);
         scanXml(path(), part, m_zip.read(part), ooxmlNamespaces, handler);
         return sheet;

@@ -4,8 +4,8 @@
 
 #include <orcus/sax_ns_parser.hpp>
 #include <orcus/xml_namespace.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
+
+#include <zip.h>
 
 #include <exception>
 #include <iterator>
@@ -16,51 +16,85 @@ namespace orbisk::readers {
 ZipPackage::ZipPackage(const QString &path, const QByteArray &content)
     : m_path(path), m_content(content)
 {
-    try {
-        m_stream = std::make_unique<orcus::zip_archive_stream_blob>(
-            reinterpret_cast<const uint8_t *>(m_content.constData()),
-            static_cast<std::size_t>(m_content.size()));
-        m_archive = std::make_unique<orcus::zip_archive>(m_stream.get());
-        m_archive->load();
-        const std::size_t count = m_archive->get_file_entry_count();
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view name = m_archive->get_file_entry_name(i);
-            m_parts.push_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        }
-    } catch (const std::exception &) {
-        throw unreadable(path, QStringLiteral("das Zip-Archiv ist beschädigt oder unvollständig"));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(
+        m_content.constData(), static_cast<zip_uint64_t>(m_content.size()), 0, &error);
+    // Consistency checks compare every entry's local header with the central directory.
+    zip_t *archive =
+        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        const QString detail = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw unreadable(path, QStringLiteral("das Zip-Archiv ist beschädigt oder unvollständig "
+                                              "(%1)")
+                                   .arg(detail));
     }
+    zip_error_fini(&error);
+    m_archive.reset(archive);
 }
 
 ZipPackage::~ZipPackage() = default;
 
+void ZipPackage::Discard::operator()(zip *archive) const
+{
+    zip_discard(archive);
+}
+
 bool ZipPackage::contains(const QString &part) const
 {
-    for (const QString &name : m_parts) {
-        if (name == part)
-            return true;
-    }
-    return false;
+    return zip_name_locate(m_archive.get(), part.toUtf8().constData(), 0) >= 0;
 }
 
 QByteArray ZipPackage::read(const QString &part) const
 {
-    if (!contains(part))
+    const zip_int64_t index = zip_name_locate(m_archive.get(), part.toUtf8().constData(), 0);
+    if (index < 0)
         throw unreadable(m_path, QStringLiteral("der Teil \"%1\" fehlt").arg(part));
-    std::vector<unsigned char> buffer;
-    bool ok = false;
-    try {
-        const QByteArray name = part.toUtf8();
-        ok = m_archive->read_file_entry(
-            std::string_view(name.constData(), static_cast<std::size_t>(name.size())), buffer);
-    } catch (const std::exception &) {
-        ok = false;
+    const auto damaged = [&](const QString &what) {
+        return unreadable(m_path, QStringLiteral("der Teil \"%1\" %2").arg(part, what));
+    };
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        throw damaged(QStringLiteral("ist nicht lesbar"));
+    // The size is the file's claim: it is checked before anything is allocated for it.
+    if (stat.size > static_cast<zip_uint64_t>(kMaxWorkbookBytes))
+        throw damaged(QStringLiteral("wäre entpackt größer als %1 MB")
+                          .arg(QString::number(kMaxWorkbookBytes >> 20)));
+
+    struct Close {
+        void operator()(zip_file_t *file) const { zip_fclose(file); }
+    };
+    std::unique_ptr<zip_file_t, Close> file(
+        zip_fopen_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0));
+    if (!file)
+        throw damaged(QStringLiteral("kann nicht entpackt werden (%1)")
+                          .arg(QString::fromUtf8(zip_strerror(m_archive.get()))));
+    QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    // Reading to the end lets libzip compare the data with the entry's CRC and size.
+    char probe[1];
+    while (true) {
+        const bool full = filled == data.size();
+        const zip_int64_t n = full ? zip_fread(file.get(), probe, sizeof probe)
+                                   : zip_fread(file.get(), data.data() + filled,
+                                               static_cast<zip_uint64_t>(data.size() - filled));
+        if (n < 0)
+            throw damaged(
+                QStringLiteral("ist beschädigt (%1)")
+                    .arg(QString::fromUtf8(zip_error_strerror(zip_file_get_error(file.get())))));
+        if (n == 0)
+            break;
+        if (full)
+            throw damaged(QStringLiteral("ist länger als angegeben"));
+        filled += static_cast<qsizetype>(n);
     }
-    if (!ok)
-        throw unreadable(m_path,
-                         QStringLiteral("der Teil \"%1\" kann nicht entpackt werden").arg(part));
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()),
-                      static_cast<qsizetype>(buffer.size()));
+    if (filled != data.size())
+        throw damaged(QStringLiteral("ist kürzer als angegeben"));
+    return data;
 }
 
 const std::string *findAttribute(const XmlAttributes &attributes, int ns, std::string_view name)

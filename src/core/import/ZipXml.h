@@ -1,6 +1,7 @@
 #pragma once
 
-// Zip packages and namespace-aware XML scanning for the .xlsx and .ods readers, on liborcus.
+// Zip packages (libzip) and namespace-aware XML scanning (liborcus) for the .xlsx and .ods
+// readers.
 
 #include <QByteArray>
 #include <QString>
@@ -11,29 +12,31 @@
 #include <string_view>
 #include <vector>
 
-namespace orcus {
-class zip_archive;
-class zip_archive_stream_blob;
-} // namespace orcus
+struct zip;
 
 namespace orbisk::readers {
 
 // The parts of a zip package held in memory. Errors name the workbook file.
 class ZipPackage {
 public:
+    // Throws Error (Input) when the package's directory is damaged or inconsistent.
     ZipPackage(const QString &path, const QByteArray &content);
     ~ZipPackage();
+    ZipPackage(const ZipPackage &) = delete;
+    ZipPackage &operator=(const ZipPackage &) = delete;
 
     bool contains(const QString &part) const;
-    // Throws Error (Input) when the part is missing or cannot be unpacked.
+    // The part's content, checked against its size and CRC. Throws Error (Input) when the part
+    // is missing, larger than kMaxWorkbookBytes or damaged.
     QByteArray read(const QString &part) const;
 
 private:
+    struct Discard {
+        void operator()(zip *archive) const;
+    };
     QString m_path;
-    QByteArray m_content;
-    std::unique_ptr<orcus::zip_archive_stream_blob> m_stream;
-    std::unique_ptr<orcus::zip_archive> m_archive;
-    std::vector<QString> m_parts;
+    QByteArray m_content; // the archive reads from this buffer
+    std::unique_ptr<zip, Discard> m_archive;
 };
 
 struct XmlAttribute {

@@ -42,7 +42,8 @@ QSqlDatabase addPostgres(const QString &url, const QString &connectionName)
 
 } // namespace
 
-std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMode mode)
+std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMode mode,
+                                                 BusyWait wait)
 {
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("orbisk-%1").arg(++counter);
@@ -77,6 +78,10 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         }
     }
     auto store = std::make_unique<TDatenmodul1>(name);
+    if (!postgres) {
+        store->m_busyWait = std::make_unique<SqliteBusyWait>(std::move(wait));
+        store->m_busyWait->install(store->database());
+    }
     try {
         // Dropping a table that is not there is routine here, not news for the user.
         if (postgres)
@@ -85,6 +90,9 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         QStringList tables;
         store->ListTables(tables);
     } catch (const Error &e) {
+        // A database locked by another program is readable, only not now.
+        if (e.kind() == Error::Kind::Busy)
+            throw;
         throw Error(Error::Kind::Database,
                     QStringLiteral("%1 ist keine lesbare Liga-Datenbank.").arg(shownName),
                     e.message());
@@ -238,18 +246,10 @@ int TDatenmodul1::HighestPlayerNumber()
     return checkedNarrow<qint32>(highest, "SpielerNr");
 }
 
-namespace {
-
-struct SplitName {
-    QString first;
-    QString surname;
-};
-
-// First name before the first blank, surname everything after it.
-SplitName splitDisplayName(const QString &name)
+PlayerName SplitPlayerName(const QString &name)
 {
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
-    SplitName split;
+    PlayerName split;
     split.first = blank < 0 ? QString() : name.left(blank);
     split.surname = blank < 0 ? name : name.mid(blank + 1);
     // An empty name part is stored as '' (not NULL), so the lookup finds it again.
@@ -260,11 +260,9 @@ SplitName splitDisplayName(const QString &name)
     return split;
 }
 
-} // namespace
-
 int TDatenmodul1::FindOrAddPlayer(const QString &name)
 {
-    const SplitName split = splitDisplayName(name);
+    const PlayerName split = SplitPlayerName(name);
     Statement query =
         statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parname) AND (%4 = :parvorname)")
                       .arg(q(SpielerNr), q(Spieler), q(Spielername), q(Spielervorname)));
@@ -282,7 +280,7 @@ int TDatenmodul1::FindOrAddPlayer(const QString &name)
 
 int TDatenmodul1::AddPlayer(const QString &name)
 {
-    const SplitName split = splitDisplayName(name);
+    const PlayerName split = SplitPlayerName(name);
     {
         Statement insert = statement(
             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielername, :parspielervorname)")
@@ -297,6 +295,33 @@ int TDatenmodul1::AddPlayer(const QString &name)
     while (query.next())
         number = query.intValue(0);
     return checkedNarrow<qint32>(number, "SpielerNr");
+}
+
+std::map<PlayerName, int> TDatenmodul1::PlayerNumbersByName()
+{
+    std::map<PlayerName, int> numbers;
+    Statement query =
+        statement(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                      .arg(q(SpielerNr), q(Spielervorname), q(Spielername), q(Spieler)));
+    query.exec();
+    while (query.next()) {
+        // A NULL name part compares as '' here, as a bound '' never finds it: keep it apart.
+        if (query.value(1).isNull() || query.value(2).isNull())
+            continue;
+        numbers[{query.textValue(1), query.textValue(2)}] =
+            checkedNarrow<qint32>(query.intValue(0), "SpielerNr");
+    }
+    return numbers;
+}
+
+int TDatenmodul1::PlayerRowCount()
+{
+    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(Spieler)));
+    query.exec();
+    qint64 count = 0;
+    while (query.next())
+        count = query.intValue(0);
+    return checkedNarrow<qint32>(count, "Spielerzahl");
 }
 
 QString TDatenmodul1::PlayerDisplayName(int spielerNr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Types.h"
+#include "store/BusyWait.h"
 #include "store/SqlDialect.h"
 
 #include <QSqlDatabase>
@@ -36,6 +37,18 @@ QString playerStatColumn(PlayerStat stat);
 // the player has no row or the row holds no value.
 using PlayerStatRow = std::array<std::optional<qint64>, kPlayerStatCount>;
 
+// A player's name as the import reads it: the text before the first blank is the first name,
+// the text after it the surname.
+struct PlayerName {
+    QString first;
+    QString surname;
+    bool operator<(const PlayerName &other) const
+    {
+        return first != other.first ? first < other.first : surname < other.surname;
+    }
+};
+PlayerName SplitPlayerName(const QString &name);
+
 // One row of a season table as stored; match days without a value hold 0.
 struct SeasonTableRow {
     qint64 lftNr = 0;
@@ -64,9 +77,11 @@ class TDatenmodul1 {
 public:
     enum class OpenMode { MustExist, Create };
 
-    // `database` is a SQLite file path or a postgresql:// URL.
-    static std::unique_ptr<TDatenmodul1> open(const QString &database,
-                                              OpenMode mode = OpenMode::MustExist);
+    // `database` is a SQLite file path or a postgresql:// URL. On SQLite, statements wait as
+    // `wait` says while another program holds the file's lock; when it does not let go, they
+    // fail with Error (Busy), never calling the database unreadable.
+    static std::unique_ptr<TDatenmodul1>
+    open(const QString &database, OpenMode mode = OpenMode::MustExist, BusyWait wait = {});
     explicit TDatenmodul1(const QString &connectionName);
     ~TDatenmodul1();
     TDatenmodul1(const TDatenmodul1 &) = delete;
@@ -88,6 +103,10 @@ public:
     int HighestPlayerNumber();
     qint16 RowPlayerNumber(int lftNr);
     int FindOrAddPlayer(const QString &name);
+    // Every player's number by name in one query, as FindOrAddPlayer finds him (of two players
+    // of one name the last read wins); the map's size is the number of distinct names.
+    std::map<PlayerName, int> PlayerNumbersByName();
+    int PlayerRowCount();
     QString PlayerDisplayName(int spielerNr);
     void ListPlayersByName(QStringList &list);
     int AddPlayer(const QString &name);
@@ -208,6 +227,7 @@ private:
 
     QString m_connectionName;
     SqlDialect m_dialect;
+    std::unique_ptr<SqliteBusyWait> m_busyWait; // outlives the connection, closed first
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

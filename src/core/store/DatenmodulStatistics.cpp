@@ -188,8 +188,8 @@ void TDatenmodul1::InsertSeasonRow(int spielerNr, const TArrayOfInteger &points,
 {
     parseSeasonYear(table);
     if (dayCount > kMatchdays)
-        throw Error::range(
-            QStringLiteral("Spieltag %1 (höchstens %2)").arg(dayCount).arg(kMatchdays));
+        throw Error::range(QStringLiteral("Spieltag %1 (höchstens %2)")
+                               .arg(QString::number(dayCount), QString::number(kMatchdays)));
     QStringList columns{q(Spielernr)};
     QStringList values{QStringLiteral(":parspielernr")};
     for (int day = 1; day <= dayCount; ++day) {
@@ -272,7 +272,7 @@ void TDatenmodul1::updatePlayerStats(const QStringList &columns,
     const std::vector<qint64> players = seasonPlayers();
     QStringList assignments;
     for (qsizetype c = 0; c < columns.size(); ++c)
-        assignments << QStringLiteral("%1 = :par%2").arg(q(columns[c])).arg(c);
+        assignments << QStringLiteral("%1 = :par%2").arg(q(columns[c]), QString::number(c));
     Transaction transaction(*this);
     Statement update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parspielernr")
                                      .arg(q(playerStatsTable(requireSeason())),

@@ -23,9 +23,7 @@ int parseSeasonYear(const QString &text)
             Error::Kind::Input,
             QStringLiteral("„%1“ ist kein Saisonjahr (erwartet wird ein Jahr von %2 bis %3, "
                            "zum Beispiel 2004).")
-                .arg(text)
-                .arg(kMinSeasonYear)
-                .arg(kMaxSeasonYear));
+                .arg(text, QString::number(kMinSeasonYear), QString::number(kMaxSeasonYear)));
     return text.toInt();
 }
 

@@ -1,6 +1,7 @@
 #include "store/Statement.h"
 
 #include "Error.h"
+#include "store/BusyWait.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -33,8 +34,12 @@ static QSet<QString> placeholdersOf(const QString &sql)
     return names;
 }
 
-static Error databaseError(const QString &sql, const QSqlError &error)
+static Error databaseError(const QString &sql, const QSqlQuery &query)
 {
+    const QSqlError error = query.lastError();
+    // A lock held by another program is no fault of the statement's: one clear line for it.
+    if (isBusyError(query.driver(), error))
+        return busyError();
     return Error(Error::Kind::Database, QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
                                             .arg(error.text().trimmed(), sql.simplified()));
 }
@@ -45,7 +50,7 @@ Statement::Statement(const QSqlDatabase &db, const QString &sql)
     m_query.setForwardOnly(true);
     // A statement without values runs as it stands: PostgreSQL prepares no schema changes.
     if (!m_placeholders.isEmpty() && !m_query.prepare(sql))
-        throw databaseError(sql, m_query.lastError());
+        throw databaseError(sql, m_query);
 }
 
 Statement &Statement::bind(const QString &name, const QVariant &value)
@@ -73,7 +78,7 @@ void Statement::exec()
     }
     const bool ok = m_placeholders.isEmpty() ? m_query.exec(m_sql) : m_query.exec();
     if (!ok)
-        throw databaseError(m_sql, m_query.lastError());
+        throw databaseError(m_sql, m_query);
 }
 
 qint64 Statement::intValue(int column) const
