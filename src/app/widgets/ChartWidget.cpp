@@ -3,10 +3,12 @@
 #include "widgets/Fonts.h"
 
 #include <QChart>
+#include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -38,6 +40,45 @@ double niceStep(double span, int ticks)
 
 // The marks are drawn at twice their nominal size so they stay visible on high-resolution screens.
 constexpr int kPointerScale = 2;
+
+// A line of every match day of many seasons has far more points than the chart has pixels: it is
+// drawn thinned to the highest and lowest value in each slice of the horizontal axis, which
+// looks the same and keeps the chart quick. The chart's data keeps every point.
+constexpr std::size_t kMaxDrawnPoints = 1200;
+// Lines with more points than this are drawn without their marks, which would only cover them.
+constexpr std::size_t kMaxMarkedPoints = 120;
+
+QList<QPointF> drawnPoints(const std::vector<QPointF> &points, double xMin, double xMax)
+{
+    if (points.size() <= kMaxDrawnPoints || xMax <= xMin)
+        return QList<QPointF>(points.begin(), points.end());
+    const std::size_t slices = kMaxDrawnPoints / 2;
+    const double width = (xMax - xMin) / static_cast<double>(slices);
+    QList<QPointF> drawn;
+    drawn.reserve(static_cast<qsizetype>(kMaxDrawnPoints) + 2);
+    std::size_t i = 0;
+    while (i < points.size()) {
+        const auto slice = static_cast<std::size_t>((points[i].x() - xMin) / width);
+        std::size_t low = i;
+        std::size_t high = i;
+        std::size_t j = i;
+        for (;
+             j < points.size() && static_cast<std::size_t>((points[j].x() - xMin) / width) == slice;
+             ++j) {
+            if (points[j].y() < points[low].y())
+                low = j;
+            if (points[j].y() > points[high].y())
+                high = j;
+        }
+        // The slice's first and last points keep the line's ends where they are.
+        for (const std::size_t k : {i, std::min(low, high), std::max(low, high), j - 1}) {
+            if (drawn.isEmpty() || drawn.back() != points[k])
+                drawn.append(points[k]);
+        }
+        i = j;
+    }
+    return drawn;
+}
 
 } // namespace
 
@@ -124,9 +165,29 @@ void ChartWidget::setChart(const Chart &content)
 {
     setObjectName(content.name);
     clear();
-    double xMin = 0;
-    double xMax = 0;
+    // The horizontal axis follows the points: match day 1 … 34 (or 18 … 34 numbered 1 … 17).
+    double xMin = 1;
+    double xMax = 34;
     bool first = true;
+    for (const ChartSeries &source : content.series) {
+        for (const QPointF &p : source.points) {
+            xMin = first ? p.x() : std::min(xMin, p.x());
+            xMax = first ? p.x() : std::max(xMax, p.x());
+            first = false;
+        }
+    }
+    // The axes are set before the lines come, so that no line is placed twice; the tick step
+    // before the range, as every match day of many seasons would make thousands of ticks.
+    m_axisX->setTickInterval(content.xTickInterval > 0 ? content.xTickInterval : 1);
+    m_axisX->setRange(xMin, std::max(xMax, xMin + 1));
+    m_axisY->setReverse(content.inverted);
+    setVerticalRange(content.axisMin, content.axisMax);
+    // Marks only where every line is short enough to show them: a chart is marked throughout or
+    // not at all.
+    std::size_t longest = 0;
+    for (const ChartSeries &source : content.series)
+        longest = std::max(longest, source.points.size());
+    const bool marked = longest <= kMaxMarkedPoints;
     for (const ChartSeries &source : content.series) {
         auto *series = new QLineSeries();
         series->setName(source.title);
@@ -135,29 +196,31 @@ void ChartWidget::setChart(const Chart &content)
         pen.setWidth(source.lineWidth);
         series->setPen(pen);
         series->setColor(colour);
-        const QImage marker = pointerImage(source.pointer, colour, source.pointerSize);
-        series->setLightMarker(marker);
-        series->setMarkerSize(marker.width());
-        series->setPointsVisible(true);
-        QList<QPointF> points(source.points.begin(), source.points.end());
-        for (const QPointF &p : points) {
-            xMin = first ? p.x() : std::min(xMin, p.x());
-            xMax = first ? p.x() : std::max(xMax, p.x());
-            first = false;
+        const QList<QPointF> points = drawnPoints(source.points, xMin, xMax);
+        // A light marker is drawn at every point whatever pointsVisible says.
+        if (marked) {
+            const QImage marker = pointerImage(source.pointer, colour, source.pointerSize);
+            series->setLightMarker(marker);
+            series->setMarkerSize(marker.width());
+            series->setPointsVisible(true);
         }
-        series->replace(points);
         chart()->addSeries(series);
         series->attachAxis(m_axisX);
         series->attachAxis(m_axisY);
+        // The points come once the line has its axes: it is placed once, not once per axis.
+        series->replace(points);
+        // Pointing at a line names it and brings it out.
+        connect(series, &QLineSeries::hovered, this,
+                [this, series, width = source.lineWidth](const QPointF &, bool state) {
+                    QPen hovered = series->pen();
+                    hovered.setWidth(state ? width + 3 : width);
+                    series->setPen(hovered);
+                    if (state)
+                        QToolTip::showText(QCursor::pos(), series->name(), this);
+                    else
+                        QToolTip::hideText();
+                });
     }
-    // The horizontal axis follows the points: match day 1 … 34 (or 18 … 34 numbered 1 … 17).
-    if (first) {
-        xMin = 1;
-        xMax = 34;
-    }
-    m_axisX->setRange(xMin, std::max(xMax, xMin + 1));
-    m_axisY->setReverse(content.inverted);
-    setVerticalRange(content.axisMin, content.axisMax);
 }
 
 void ChartWidget::setVerticalRange(double min, double max)

@@ -98,8 +98,22 @@ QVariant GridModel::cellData(int column, int row, int role) const
     case Qt::DisplayRole:
         return cell.text;
     case Qt::TextAlignmentRole:
-        // Every cell of the season grids, names and headers included, is centred.
+        switch (m_grid->alignmentOf(column)) {
+        case Grid::Align::Left:
+            return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+        case Grid::Align::Right:
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        case Grid::Align::Center:
+            break;
+        }
         return static_cast<int>(Qt::AlignCenter);
+    case Qt::FontRole:
+        if (m_grid->isBold(column, row)) {
+            QFont bold = m_font;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
     case Qt::BackgroundRole:
         return brushOf(isSelectedRow(row) ? cell.selectedColour : cell.colour);
     default:

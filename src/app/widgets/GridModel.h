@@ -4,6 +4,7 @@
 #include "widgets/SelectionState.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 namespace orbisk::app {
 
@@ -21,6 +22,8 @@ public:
     void reset();
     // Repaints after SelectedRow or SelectedPlayerName changed.
     void selectionChanged();
+    // The font the grid is drawn with; bold cells get its bold face.
+    void setFont(const QFont &font) { m_font = font; }
 
     // Whether grid row `gridRow` is the selected player's row, by the grid's selection rule.
     bool isSelectedRow(int gridRow) const;
@@ -40,6 +43,7 @@ private:
 
     const SelectionState &m_selection;
     const Grid *m_grid = nullptr;
+    QFont m_font;
 };
 
 // The brush of a grid colour: none for the fixed colour, the palette's base for clWindow.

@@ -298,6 +298,7 @@ void GridWidget::applySizes()
     }
 
     setFont(font);
+    m_model->setFont(font);
     horizontalHeader()->setFont(font);
     verticalHeader()->setFont(font);
     const QFontMetrics metrics(font);

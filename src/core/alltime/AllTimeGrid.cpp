@@ -12,6 +12,9 @@ Grid MakeAllTimeGrid(const QString &name, std::vector<int> columnWidths, int fix
     grid.name = name;
     grid.fixedColumns = fixedColumns;
     grid.rowHeight = rowHeight;
+    // Names stand on the left; the header row is bold.
+    grid.columnAlignment = {Grid::Align::Center, Grid::Align::Left};
+    grid.boldHeader = true;
     AppendHeaderRow(grid, header);
     return grid;
 }

@@ -25,6 +25,7 @@ AllTimePointsTable BuildAllTimePointsTable(const AllTimeData &data)
         MakeAllTimeGrid(QStringLiteral("Grid_Statistik_GPunkte"), std::move(widths), 2, 16, header),
         {}};
     Grid &grid = table.grid;
+    grid.boldColumns = {false, false, true}; // the total
     grid.rows.reserve(data.players.size() + 1);
 
     for (std::size_t p = 0; p < data.players.size(); ++p) {
@@ -67,6 +68,8 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
     RequireAllTimeReads(data.reads.seasonTables, "die Saisontabellen");
     Chart chart;
     chart.name = QStringLiteral("Chart_GPunkte");
+    // A grid line every 34 match days: one season of every match day.
+    chart.xTickInterval = kMatchdays;
     chart.axisMin = 0;
 
     int lastX = 0;

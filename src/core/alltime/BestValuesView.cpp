@@ -55,7 +55,12 @@ const QStringList &header()
 
 Grid marksGrid(const char *name, int rowHeight)
 {
-    return MakeAllTimeGrid(QLatin1String(name), {20, 110, 25, 35, 45}, 0, rowHeight, header());
+    Grid grid = MakeAllTimeGrid(QLatin1String(name), {20, 110, 25, 35, 45}, 0, rowHeight, header());
+    // Names and seasons on the left, match days on the right; the header in the normal face.
+    grid.columnAlignment = {Grid::Align::Center, Grid::Align::Left, Grid::Align::Center,
+                            Grid::Align::Right, Grid::Align::Left};
+    grid.boldHeader = false;
+    return grid;
 }
 
 void appendMark(Grid &grid, const DayMark &mark, const PlayerNames &names, bool matchdayDot)

@@ -25,6 +25,7 @@ Grid BuildPlayerFinalStandings(const Grid &standings, const QString &playerName)
     list.selection = Grid::Selection::None;
     list.columnWidths = {50, 100, 100};
     list.rowHeight = kDefaultRowHeight;
+    list.boldHeader = true;
     AppendHeaderRow(list,
                     {QStringLiteral("Platz"), QStringLiteral("Punkte"), QStringLiteral("Saison")});
     const Colour window = colours::clWindow();

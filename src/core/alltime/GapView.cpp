@@ -51,6 +51,7 @@ std::vector<Grid> BuildGapGrids(const Grid &allTimePoints, int rowsPerGrid)
     for (int first = 1; first <= players; first += rowsPerGrid) {
         Grid grid = MakeAllTimeGrid(QStringLiteral("GapGrid%1").arg(grids.size()),
                                     {32, 117, 85, 80, 90}, 2, 20, header);
+        grid.boldColumns = {false, false, true}; // the total
         const int last = std::min(first + rowsPerGrid - 1, players);
         for (int r = first; r <= last; ++r) {
             const int total = totalOf(allTimePoints, r);

@@ -27,6 +27,9 @@ struct Grid {
         ByName, // every row whose name cell equals SelectedPlayerName
     };
 
+    // How a column's texts stand in their cells.
+    enum class Align { Center, Left, Right };
+
     QString name; // the grid's object name, e.g. "Grid_Punkte"
     int fixedRows = 1;
     int fixedColumns = 1;
@@ -36,6 +39,25 @@ struct Grid {
     int rowHeight = 20;       // every data row, in pixels
     int headerRowHeight = 24; // every fixed row; a string grid's default row height
     std::vector<std::vector<GridCell>> rows;
+    // By column; a column without an entry is centred.
+    std::vector<Align> columnAlignment;
+    // By column: the data cells of that column are drawn bold.
+    std::vector<bool> boldColumns;
+    bool boldHeader = false; // the header rows are drawn bold
+
+    Align alignmentOf(int column) const
+    {
+        return column >= 0 && static_cast<std::size_t>(column) < columnAlignment.size()
+                   ? columnAlignment[static_cast<std::size_t>(column)]
+                   : Align::Center;
+    }
+    bool isBold(int column, int row) const
+    {
+        if (row < fixedRows)
+            return boldHeader;
+        return column >= 0 && static_cast<std::size_t>(column) < boldColumns.size() &&
+               boldColumns[static_cast<std::size_t>(column)];
+    }
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     int columnCount() const
@@ -78,6 +100,8 @@ struct Chart {
     double axisMin = 0;
     double axisMax = 0;
     bool inverted = false; // rank charts: the smallest value at the top
+    // The step of the horizontal axis' ticks and grid lines; 0 for every match day.
+    double xTickInterval = 0;
     std::vector<ChartSeries> series;
 };
 
