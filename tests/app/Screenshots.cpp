@@ -4,6 +4,7 @@
 // or, to take a picture of the screen as it is (another program's window):
 //   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
+#include "menus/PlayerMenu.h"
 #include "pages/DayWinnersPage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
@@ -87,6 +88,12 @@ int main(int argc, char **argv)
             continue;
         entries.front()->trigger();
         save(window, out, QStringLiteral("%1-%2").arg(n++, 2, 10, QLatin1Char('0')).arg(view.page));
+    }
+
+    // A player's page, from the Spieler menu.
+    if (!window.playerMenu()->entries().isEmpty()) {
+        window.playerMenu()->entries().front()->trigger();
+        save(window, out, QStringLiteral("%1-tsSpieler").arg(n++, 2, 10, QLatin1Char('0')));
     }
 
     // A player picked in the day winners view, a count grid sorted by its counts, and the same
