@@ -25,6 +25,33 @@ Registration::Registration(const char *name, const char *usage, CommandFunction 
         {QString::fromUtf8(name), QString::fromUtf8(usage), std::move(function), gui});
 }
 
+namespace {
+
+QStringList usageLines(const QString &usage)
+{
+    QStringList lines = usage.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+} // namespace
+
+QString CommandInfo::synopsis() const
+{
+    return usageLines(usage).value(0);
+}
+
+QString CommandInfo::summary() const
+{
+    return usageLines(usage).value(1);
+}
+
+QString CommandInfo::details() const
+{
+    return usageLines(usage).mid(2).join(QLatin1Char('\n'));
+}
+
 QString Context::leaguePath(const QString &relative) const
 {
     return QDir(leagueDir.isEmpty() ? QDir::currentPath() : leagueDir).filePath(relative);

@@ -40,15 +40,22 @@ using CommandFunction = std::function<int(Context &)>;
 
 // Commands register themselves from their own file with a static Registration.
 struct Registration {
+    // `usage`: the synopsis, then on the next line the summary, then any further explanation.
     // `gui`: the command draws pictures and needs Qt Gui's offscreen platform.
     Registration(const char *name, const char *usage, CommandFunction function, bool gui = false);
 };
 
 struct CommandInfo {
     QString name;
+    // The first line is the synopsis ("show ANSICHT [--season JAHR] …"), the second the summary
+    // for the list of commands, any further lines explain the command further.
     QString usage;
     CommandFunction function;
     bool gui = false;
+
+    QString synopsis() const;
+    QString summary() const;
+    QString details() const;
 };
 const std::vector<CommandInfo> &commands();
 

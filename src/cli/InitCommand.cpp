@@ -20,9 +20,9 @@ static int runInit(Context &context)
     return 0;
 }
 
-static Registration init(
-    "init",
-    "init                                  die festen Tabellen in einer neuen Datenbank anlegen",
-    runInit);
+static Registration init("init",
+                         "init\n"
+                         "die festen Tabellen in einer neuen Datenbank anlegen",
+                         runInit);
 
 } // namespace orbisk::cli

@@ -61,7 +61,12 @@ static Registration
     show("show",
          "show ANSICHT [--season JAHR] [--player NAME] [--format json|csv|text]\n"
          "                                        eine Ansicht ausgeben, wie das Programm sie nach "
-         "der Menüwahl zeigt",
+         "der Menüwahl zeigt\n"
+         "ANSICHT ist eine Saisonansicht (tagespunkte, punkte, …; --season wählt die Saison, "
+         "Vorgabe die früheste), eine Ansicht aller Saisons (gesamtpunkte, endstaende, …) oder "
+         "spieler mit --player NAME;\n"
+         "„orbisk-cli show“ ohne Ansicht nennt alle. --player NAME hebt die Zeilen des "
+         "Spielers hervor. --format: json (Daten), csv (Tabellen) oder text (Vorgabe).",
          runShow);
 
 } // namespace orbisk::cli

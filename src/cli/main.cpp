@@ -23,12 +23,30 @@ static QString oneLine(QString message)
     return message;
 }
 
+static const QString kGlobalSynopsis =
+    QStringLiteral("orbisk-cli [--league ORDNER] [--database PFAD|postgresql://…]");
+
 static void printUsage(QTextStream &stream)
 {
-    stream << "Aufruf: orbisk-cli [--league DIR] [--database PFAD|postgresql://…] BEFEHL "
-              "…\n\nBefehle:\n";
+    stream << "Aufruf: " << kGlobalSynopsis << " BEFEHL …\n\n"
+           << "Die Statistik der Orbisk-Liga ohne Fenster.\n\nBefehle:\n";
     for (const cli::CommandInfo &command : cli::commands())
-        stream << "  " << command.usage << '\n';
+        stream << "  " << command.name.leftJustified(16) << command.summary() << '\n';
+    stream << "\nOptionen:\n"
+              "  --league ORDNER   der Ordner der Liga (Vorgabe: der aktuelle Ordner)\n"
+              "  --database DB     die Datenbank: ein Pfad oder eine postgresql://-Adresse\n"
+              "  --help            diese Hilfe; „orbisk-cli BEFEHL --help“ erklärt einen "
+              "Befehl\n"
+              "  --version         die Version\n";
+    stream.flush();
+}
+
+static void printCommandHelp(QTextStream &stream, const cli::CommandInfo &command)
+{
+    stream << "Aufruf: " << kGlobalSynopsis << ' ' << command.synopsis() << "\n\n"
+           << command.summary() << ".\n";
+    if (!command.details().isEmpty())
+        stream << '\n' << command.details() << '\n';
     stream.flush();
 }
 
@@ -80,8 +98,14 @@ int main(int argc, char **argv)
         const auto command = std::find_if(
             all.begin(), all.end(), [&](const cli::CommandInfo &c) { return c.name == name; });
         if (command == all.end())
-            throw Error(Error::Kind::Input, QStringLiteral("Unbekannter Befehl: %1").arg(name));
+            throw Error(
+                Error::Kind::Input,
+                QStringLiteral("Unbekannter Befehl: %1 (orbisk-cli --help nennt alle)").arg(name));
         context.args = args;
+        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+            printCommandHelp(context.out, *command);
+            return 0;
+        }
 
         std::unique_ptr<QCoreApplication> app;
         if (command->gui) {
