@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "Error.h"
-#include "extras/AboutInfo.h"
 #include "PlayerLimit.h"
+#include "extras/AboutInfo.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/AboutBox.h"

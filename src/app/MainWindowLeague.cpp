@@ -1,6 +1,7 @@
 // The main window's league: loading it at the start, opening another, remembering the last.
 #include "MainWindow.h"
 
+#include "DemoFolder.h"
 #include "Error.h"
 #include "LeagueHistory.h"
 #include "menus/PlayerMenu.h"
@@ -112,9 +113,28 @@ void MainWindow::chooseLeague()
 
 void MainWindow::createDemoLeague()
 {
-    report(MessageKind::Information,
-           QStringLiteral("Eine Demo-Liga legt „orbisk-cli --league ORDNER demo“ an; danach den "
-                          "Ordner mit „Liga öffnen…“ wählen."));
+    const QString title = QStringLiteral("Demo-Liga anlegen: ein leerer Ordner");
+    const QString folder = m_chooseFolder
+                               ? m_chooseFolder(title)
+                               : QFileDialog::getExistingDirectory(this, title, QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    bool made = false;
+    guarded([&] {
+        const QDir dir(folder);
+        if (!dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            throw Error(Error::Kind::File,
+                        QStringLiteral("Der Ordner %1 ist nicht leer; eine Demo-Liga braucht "
+                                       "einen leeren Ordner.")
+                            .arg(QDir::toNativeSeparators(folder)));
+        m_progress->show(0, 1);
+        WriteDemoLeagueFolder(folder, LeagueHistory::databaseOf(folder), DemoOptions(),
+                              m_progress.get());
+        m_progress->finish();
+        made = true;
+    });
+    if (made)
+        openLeague(folder);
 }
 
 void MainWindow::buildRecentMenu()

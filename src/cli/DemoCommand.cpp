@@ -1,16 +1,9 @@
 #include "Command.h"
 
-#include "DemoPictures.h"
-#include "Error.h"
+#include "DemoFolder.h"
 #include "TerminalProgress.h"
-#include "calc/Calculation.h"
-#include "demo/DemoLeague.h"
-#include "league/HonoursSettings.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
 namespace orbisk::cli {
 
@@ -27,53 +20,10 @@ static int runDemo(Context &context)
         options.seed = static_cast<quint32>(Context::toInt(QStringLiteral("--seed"), v));
     context.expectNoMoreArgs();
 
-    // Never write a demo over a league that exists.
-    if (QFileInfo::exists(context.databasePath()) && QFileInfo(context.databasePath()).size() > 0)
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("%1 gibt es schon; eine Demo-Liga braucht einen leeren Ort.")
-                        .arg(context.databasePath()));
-
     TerminalProgress progress;
-    DemoLeague league;
-    QString workbook;
-    {
-        auto store = context.openStore(TDatenmodul1::OpenMode::Create);
-        try {
-            league = CreateDemoLeague(*store, options, &progress);
-            // So the demo shows statistics from the start.
-            RunAllCalculations(*store, &progress);
-            // The newest season, six match days further, waiting in the import folder.
-            const int newest = league.years.back();
-            if (options.newestSeasonMatchday < 34)
-                workbook = DemoWorkbookCsv(
-                    *store, newest, std::min(34, options.newestSeasonMatchday + 6), options.seed);
-        } catch (...) {
-            store.reset();
-            QFile::remove(context.databasePath());
-            throw;
-        }
-    }
-
     const QString leagueDir = context.leaguePath(QString());
-    QDir(leagueDir).mkpath(QStringLiteral("ini"));
-    QDir(leagueDir).mkpath(QStringLiteral("import"));
-    {
-        QSettings ini(context.leaguePath(QStringLiteral("ini/orbisk.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Import/Verzeichnis"),
-                     QDir(leagueDir).absoluteFilePath(QStringLiteral("import")));
-        ini.setValue(QStringLiteral("Datenbank/Verbindung"), QStringLiteral("database/orbisk.db"));
-        ini.sync();
-    }
-    writeHonoursSettings(leagueDir, DemoHonoursSettings(league));
-    WriteDemoPictures(leagueDir, league.members, league.years, league.weltherrschaft);
-    if (!workbook.isEmpty()) {
-        QFile file(
-            context.leaguePath(QStringLiteral("import/kicker%1.csv").arg(league.years.back())));
-        if (!file.open(QIODevice::WriteOnly) || file.write(workbook.toUtf8()) < 0)
-            throw Error(Error::Kind::File,
-                        QStringLiteral("%1 lässt sich nicht schreiben.").arg(file.fileName()));
-    }
-
+    const DemoLeague league =
+        WriteDemoLeagueFolder(leagueDir, context.databasePath(), options, &progress);
     context.out << "Demo-Liga angelegt: " << league.years.size() << " Saisons, "
                 << league.members.size() << " Mitglieder, in " << QDir(leagueDir).absolutePath()
                 << '\n';

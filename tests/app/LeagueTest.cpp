@@ -87,5 +87,28 @@ TEST_F(LeagueTest, AnEmptyFolderBecomesANewLeagueAndOtherFoldersAreRefused)
     EXPECT_FALSE(QDir(elsewhere.path()).exists(QStringLiteral("database")));
 }
 
+TEST_F(LeagueTest, ADemoLeagueIsMadeInAnEmptyFolderAndOpened)
+{
+    startIn(elsewhere.path());
+    QTemporaryDir demo;
+    window->setFolderChooser([&](const QString &) { return demo.path(); });
+    QTest::mouseClick(child<QPushButton>("bt_DemoLiga"), Qt::LeftButton);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(app::LeagueHistory::isLeagueFolder(demo.path()));
+    ASSERT_NE(window->seasonModel(), nullptr);
+    EXPECT_EQ(window->seasonMenu()->entries().size(), 6);
+    EXPECT_FALSE(visible("bt_DemoLiga"));
+    pick("Menu_Gesamtpunkte"); // calculated: the all-time views show
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+
+    // Not over anything: a folder that is not empty is refused and left alone.
+    window->setFolderChooser([&](const QString &) { return demo.path(); });
+    window->openLeague(elsewhere.path()); // leave the demo open elsewhere
+    errors.clear();
+    QTest::mouseClick(child<QPushButton>("bt_DemoLiga"), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nicht leer")));
+}
+
 } // namespace
 } // namespace orbisk::test

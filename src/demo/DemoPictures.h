@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace orbisk::cli {
+namespace orbisk {
 
 // Simple generated placeholder pictures for a demo league, in the folders the program reads:
 // member photos, trend arrows, winners, the Weltherrschaft holders (year, name) and the trophy.
@@ -14,4 +14,4 @@ void WriteDemoPictures(const QString &leagueDir, const QStringList &members,
                        const std::vector<int> &years,
                        const std::vector<std::pair<int, QString>> &weltherrschaft);
 
-} // namespace orbisk::cli
+} // namespace orbisk

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace orbisk::cli {
+namespace orbisk {
 
 namespace {
 
@@ -142,4 +142,4 @@ void WriteDemoPictures(const QString &leagueDir, const QStringList &members,
              league.filePath(QStringLiteral("bilder/Pokal/PokalZeichnung%1.jpg").arg(i)));
 }
 
-} // namespace orbisk::cli
+} // namespace orbisk
