@@ -65,9 +65,9 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreview &preview, QWidget *
     for (const ImportWarning &warning : preview.warnings)
         m_warnings->addItem(warning.text);
     m_warnings->setVisible(!preview.warnings.empty());
-    m_warnings->setMaximumHeight(std::max(1, static_cast<int>(preview.warnings.size())) *
-                                     (fontMetrics().height() * 2 + 6) +
-                                 8);
+    // As high as its lines, so that the grid keeps the room.
+    m_warnings->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_warnings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(m_warnings);
 
     auto *buttons = new QHBoxLayout;

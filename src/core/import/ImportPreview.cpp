@@ -143,7 +143,7 @@ void addWarnings(TDatenmodul1 &store, ImportPreview &preview)
         if (row.kind == PreviewRowKind::Missing) {
             calculatedChange = calculatedChange || calculated > 0;
             others.push_back({ImportWarningKind::PlayerMissing,
-                              QStringLiteral("„%1“ fehlt in der Arbeitsmappe: seine Zeile %2 der "
+                              QStringLiteral("„%1“ fehlt in der Arbeitsmappe: die Zeile %2 der "
                                              "Saison %3 entfällt mit ihren Punkten.")
                                   .arg(row.name, QString::number(row.storedRow), caption)});
         } else if (row.kind == PreviewRowKind::New) {
