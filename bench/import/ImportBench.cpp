@@ -1,4 +1,5 @@
 // Importing a season workbook of 127 players, in each format, into a SQLite league.
+#include "import/ImportPreview.h"
 #include "import/SeasonImport.h"
 #include "import/WorkbookReader.h"
 #include "store/Datenmodul.h"
@@ -52,5 +53,31 @@ void BM_ImportSeason(benchmark::State &state)
     state.SetLabel(kFormats[state.range(0)]);
 }
 BENCHMARK(BM_ImportSeason)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The preview after the reading: a re-import of the 127-player season with a few corrections,
+// compared with the stored season, summed up and drawn as the marked grid. It should take at
+// most 50 ms.
+void BM_PreviewSeason(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto store = TDatenmodul1::open(dir.filePath(QStringLiteral("orbisk.db")),
+                                    TDatenmodul1::OpenMode::Create);
+    store->CreateFixedTables();
+    NoProgress progress;
+    const QString path = workbook("xls");
+    importSeason(*store, QStringLiteral("2005"), path, progress);
+    SeasonImportPlan plan = readSeasonImport(*store, QStringLiteral("2005"), path);
+    for (std::size_t r = 0; r < plan.rows.size(); r += 10)
+        plan.rows[r].points[r % 20] += 3;
+    for (auto _ : state) {
+        const ImportPreview preview = previewSeasonImport(*store, plan);
+        const Grid grid = ImportPreviewGrid(preview);
+        const QString summary = ImportPreviewSummary(preview);
+        benchmark::DoNotOptimize(grid.rowCount());
+        benchmark::DoNotOptimize(summary.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<qint64>(plan.rows.size()));
+}
+BENCHMARK(BM_PreviewSeason)->Unit(benchmark::kMillisecond);
 
 } // namespace

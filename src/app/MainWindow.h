@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -53,6 +54,13 @@ public:
     // unless replaced (the tests answer themselves).
     using FolderChooser = std::function<QString(const QString &title)>;
     void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    // Asks a yes/no question; true for yes. A message box unless replaced (the tests answer).
+    using Question = std::function<bool(const QString &text)>;
+    void setQuestionHandler(Question question) { m_ask = std::move(question); }
+    // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected); exec()
+    // unless replaced (the tests look at the dialog and press its buttons themselves).
+    using DialogRunner = std::function<int(QDialog &dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
     // Opens the league in `folder`: one holding database/orbisk.db, or an empty folder that
     // becomes a new league. The window shows it as after a start and remembers it.
@@ -148,6 +156,8 @@ private:
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
     void berechnung1Click();
+    // Calculates the season `year` and shows the result; the loaded season stays loaded.
+    void calculateSeason(int year);
     // After an import or a calculation of `year`: the menus list what the database holds now,
     // the selected season is loaded again when it changed, and the view shown follows.
     void dataChanged(int year);
@@ -156,6 +166,8 @@ private:
     StartOptions m_options;
     MessageHandler m_messages;
     FolderChooser m_chooseFolder;
+    Question m_ask;
+    DialogRunner m_runDialog;
     std::unique_ptr<TDatenmodul1> m_store;
     std::optional<SeasonModel> m_model;
     PlayerNames m_names;

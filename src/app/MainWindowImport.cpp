@@ -4,6 +4,8 @@
 
 #include "Error.h"
 #include "calc/Calculation.h"
+#include "dialogs/ImportPreviewDialog.h"
+#include "import/ImportPreview.h"
 #include "import/ImportSettings.h"
 #include "import/SeasonImport.h"
 #include "menus/PlayerMenu.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStackedWidget>
 
 namespace orbisk::app {
@@ -27,15 +30,38 @@ void MainWindow::btImportClick()
         const QString typed = m_edSaisonImport->text();
         const int year = parseSeasonYear(typed);
         const QString workbook = findSeasonWorkbook(m_options.leagueDir, year);
-        const SeasonImportResult result = importSeason(*m_store, typed, workbook, *m_progress);
+        const SeasonImportPlan plan = readSeasonImport(*m_store, typed, workbook);
+        // The user sees what the workbook changes before it replaces the season.
+        const ImportPreview preview = previewSeasonImport(*m_store, plan);
+        {
+            ImportPreviewDialog dialog(preview, this);
+            if ((m_runDialog ? m_runDialog(dialog) : dialog.exec()) != QDialog::Accepted)
+                return;
+        }
+        const SeasonImportResult result = writeSeasonImport(*m_store, plan, *m_progress);
         m_progress->finish();
         dataChanged(year);
-        report(MessageKind::Information,
-               QStringLiteral("Saison %1 importiert aus %2:\n"
-                              "%3 Spielerzeilen, %4 neue Spieler, letzter Spieltag %5.")
-                   .arg(seasonCaption(year), QDir::toNativeSeparators(workbook),
-                        QString::number(result.rows), QString::number(result.newPlayers),
-                        QString::number(result.lastMatchday)));
+        const QString done =
+            QStringLiteral("Saison %1 importiert aus %2:\n"
+                           "%3 Spielerzeilen, %4 neue Spieler, letzter "
+                           "Spieltag %5.")
+                .arg(seasonCaption(year), QDir::toNativeSeparators(workbook),
+                     QString::number(result.rows), QString::number(result.newPlayers),
+                     QString::number(result.lastMatchday));
+        if (!preview.needsCalculation) {
+            report(MessageKind::Information, done);
+            return;
+        }
+        const QString question =
+            done + QStringLiteral("\n\nDie Punkte bereits berechneter Spieltage haben sich "
+                                  "geändert; die Statistik stimmt erst nach einer neuen "
+                                  "Berechnung wieder. Die Saison %1 jetzt berechnen?")
+                       .arg(seasonCaption(year));
+        const bool yes =
+            m_ask ? m_ask(question)
+                  : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+        if (yes)
+            calculateSeason(year);
     });
 }
 
@@ -75,18 +101,27 @@ void MainWindow::berechnung1Click()
         if (!m_model)
             throw Error(Error::Kind::Database,
                         QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
-        // What the database holds now, whatever was imported since the season was loaded.
-        const int year = m_model->year;
-        m_progress->show(2, 100);
-        loadSeason(year);
-        const CalculationResult result = RunCalculation(*m_store, *m_model, m_progress.get());
-        m_progress->finish();
-        dataChanged(result.year);
-        report(MessageKind::Information,
-               QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-                   .arg(seasonCaption(result.year), QString::number(result.rows),
-                        QString::number(result.lastMatchday)));
+        calculateSeason(m_model->year);
     });
+}
+
+void MainWindow::calculateSeason(int year)
+{
+    m_progress->show(2, 100);
+    CalculationResult result;
+    if (!m_model || m_model->year == year) {
+        // What the database holds now, whatever was imported since the season was loaded.
+        loadSeason(year);
+        result = RunCalculation(*m_store, *m_model, m_progress.get());
+    } else {
+        result = CalculateSeason(*m_store, year, m_progress.get());
+    }
+    m_progress->finish();
+    dataChanged(result.year);
+    report(MessageKind::Information,
+           QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
+               .arg(seasonCaption(result.year), QString::number(result.rows),
+                    QString::number(result.lastMatchday)));
 }
 
 } // namespace orbisk::app

@@ -2,6 +2,7 @@
 #include "TerminalProgress.h"
 
 #include "Error.h"
+#include "import/ImportPreview.h"
 #include "import/ImportSettings.h"
 #include "import/SeasonImport.h"
 #include "store/SeasonYear.h"
@@ -12,17 +13,32 @@ static int runImport(Context &context)
 {
     const QString season = context.takeOption(QStringLiteral("--season"));
     QString workbook = context.takeOption(QStringLiteral("--workbook"));
+    const bool dryRun = context.takeFlag(QStringLiteral("--dry-run"));
+    const QString format = context.takeOption(QStringLiteral("--format"));
     context.expectNoMoreArgs();
     if (season.isEmpty())
         throw Error(Error::Kind::Input, QStringLiteral("import braucht --season JAHR."));
+    if (!format.isEmpty() && !dryRun)
+        throw Error(Error::Kind::Input, QStringLiteral("--format gilt nur mit --dry-run."));
+    if (!format.isEmpty() && format != QLatin1String("json") && format != QLatin1String("text"))
+        throw Error(
+            Error::Kind::Input,
+            QStringLiteral("Unbekanntes Format „%1“; möglich sind json und text.").arg(format));
     // The year names a table and a file: checked before either is looked at.
     const int year = parseSeasonYear(season);
     if (workbook.isEmpty())
         workbook = findSeasonWorkbook(context.leaguePath(QString()), year);
 
     auto store = context.openStore();
+    const SeasonImportPlan plan = readSeasonImport(*store, season, workbook);
+    if (dryRun) {
+        const ImportPreview preview = previewSeasonImport(*store, plan);
+        context.out << (format == QLatin1String("json") ? ImportPreviewToJson(preview)
+                                                        : ImportPreviewToText(preview));
+        return 0;
+    }
     TerminalProgress progress;
-    const SeasonImportResult result = importSeason(*store, season, workbook, progress);
+    const SeasonImportResult result = writeSeasonImport(*store, plan, progress);
     context.out << "Saison " << result.season << " importiert aus " << workbook << ": "
                 << result.rows << " Spielerzeilen, " << result.newPlayers
                 << " neue Spieler, letzter Spieltag " << result.lastMatchday << '\n';
@@ -31,9 +47,10 @@ static int runImport(Context &context)
 
 static Registration import(
     "import",
-    "import --season JAHR [--workbook DATEI]\n"
+    "import --season JAHR [--workbook DATEI] [--dry-run [--format json|text]]\n"
     "                                        die Tagespunkte einer Saison aus ihrer Arbeitsmappe "
-    "übernehmen",
+    "übernehmen;\n"
+    "                                        --dry-run: nur zeigen, was sich ändern würde",
     runImport);
 
 } // namespace orbisk::cli

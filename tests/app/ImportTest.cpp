@@ -1,9 +1,11 @@
 // bt_Import and "Extras" → "Berechnung", offered with the import switch.
 #include "WindowFixture.h"
+#include "dialogs/ImportPreviewDialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -21,6 +23,26 @@ protected:
         writeFile(QStringLiteral("ini/orbisk.ini"), "[Import]\nVerzeichnis=import\n");
         openWindow({QStringLiteral("-import")});
         ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        // The preview is shown, looked at and answered as a user would.
+        window->setDialogRunner([this](QDialog &dialog) {
+            auto *preview = qobject_cast<app::ImportPreviewDialog *>(&dialog);
+            EXPECT_NE(preview, nullptr);
+            if (!preview)
+                return static_cast<int>(QDialog::Rejected);
+            preview->show();
+            QApplication::processEvents();
+            Shown shown{preview->summaryLabel()->text(), preview->grid(), {}};
+            for (int i = 0; i < preview->warningList()->count(); ++i)
+                shown.warnings << preview->warningList()->item(i)->text();
+            previews.push_back(std::move(shown));
+            QTest::mouseClick(acceptPreview ? preview->acceptButton() : preview->cancelButton(),
+                              Qt::LeftButton);
+            return preview->result();
+        });
+        window->setQuestionHandler([this](const QString &text) {
+            questions << text;
+            return answerYes;
+        });
     }
     void writeFile(const QString &path, const QByteArray &content)
     {
@@ -33,6 +55,17 @@ protected:
         child<QLineEdit>("edSaisonImport")->setText(year);
         press("bt_Import");
     }
+
+    // What a preview dialog showed.
+    struct Shown {
+        QString summary;
+        Grid grid;
+        QStringList warnings;
+    };
+    std::vector<Shown> previews;
+    bool acceptPreview = true; // "Übernehmen", else "Abbrechen"
+    QStringList questions;
+    bool answerYes = false;
 };
 
 TEST_F(ImportTest, ImportsTheSeasonWorkbookAndSaysSo)
@@ -135,4 +168,89 @@ TEST_F(ImportTest, TheWindowFollowsAnImportAndCalculatesWhatWasImported)
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(infos.size(), 1);
     EXPECT_TRUE(infos[0].contains(QStringLiteral("bis Spieltag 20"))) << infos[0].toStdString();
+}
+
+// 2004's workbook as stored, with match day 3 of Uwe Lange corrected.
+static QByteArray corrected2004()
+{
+    QByteArray csv = "Name";
+    for (int d = 1; d <= 17; ++d)
+        csv += "," + QByteArray::number(d);
+    const std::pair<const char *, int> rows[] = {
+        {"Anna Berg", 5}, {"Uwe Lange", 6}, {"Jürgen Groß", 7}};
+    for (const auto &[name, seed] : rows) {
+        csv += "\n" + QByteArray(name);
+        std::vector<int> points = pointsOf(seed, 17);
+        if (seed == 6)
+            points[2] += 10;
+        for (int p : points)
+            csv += "," + QByteArray::number(p);
+    }
+    return csv + "\n";
+}
+
+TEST_F(ImportTest, AbbrechenInThePreviewWritesNothing)
+{
+    writeFile(QStringLiteral("import/kicker2004.csv"), corrected2004());
+    const QString before = league.dump();
+    acceptPreview = false;
+    importYear(QStringLiteral("2004"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].summary, QStringLiteral("0 Spieltage neu, 1 Korrektur, 0 neue Spieler"));
+    EXPECT_EQ(previews[0].grid.text(3, 2),
+              QStringLiteral("%1→%2").arg(pointsOf(6, 17)[2]).arg(pointsOf(6, 17)[2] + 10));
+    EXPECT_EQ(previews[0].grid.cell(3, 2).colour.name(), QStringLiteral("clYellow"));
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(league.dump(), before);
+}
+
+TEST_F(ImportTest, UebernehmenImportsAndOffersBerechnungWhenCalculatedDaysChanged)
+{
+    writeFile(QStringLiteral("import/kicker2004.csv"), corrected2004());
+    pick("Berechnung1"); // 2003
+    pickSeason(2004);
+    pick("Berechnung1");
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    pickSeason(2003); // the season shown stays 2003 through the import of 2004
+
+    struct Case {
+        const char *what;
+        bool yes;
+    };
+    for (const Case c : {Case{"no", false}, Case{"yes", true}}) {
+        SCOPED_TRACE(c.what);
+        // 2004 as calculated, before the workbook's correction.
+        league.addSeason(2004,
+                         {{QStringLiteral("Anna Berg"), pointsOf(5, 17)},
+                          {QStringLiteral("Uwe Lange"), pointsOf(6, 17)},
+                          {QStringLiteral("Jürgen Groß"), pointsOf(7, 17)}},
+                         17);
+        previews.clear();
+        questions.clear();
+        infos.clear();
+        answerYes = c.yes;
+        importYear(QStringLiteral("2004"));
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(previews.size(), 1u);
+        ASSERT_FALSE(previews[0].warnings.isEmpty());
+        EXPECT_TRUE(previews[0].warnings[0].contains(QStringLiteral("Berechnung")));
+        // Imported: Uwe's third match day holds the corrected points.
+        league.store().setCurrentSeasonTable(QStringLiteral("2004"));
+        const std::vector<SeasonTableRow> stored = league.store().ReadSeasonTable();
+        ASSERT_EQ(stored.size(), 3u);
+        EXPECT_EQ(stored[1].points[2], pointsOf(6, 17)[2] + 10);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("jetzt berechnen")))
+            << questions[0].toStdString();
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("importiert")));
+        // "Ja" calculates 2004 and says so; the window keeps 2003.
+        EXPECT_EQ(infos.size(), c.yes ? 1 : 0);
+        if (c.yes) {
+            EXPECT_TRUE(infos[0].contains(QStringLiteral("2004/05 berechnet")))
+                << infos[0].toStdString();
+        }
+        EXPECT_EQ(window->seasonModel()->year, 2003);
+    }
 }

@@ -1,6 +1,8 @@
 // Not a test: shows the window on the given league and saves a picture of the start page and of
 // every season view, in grid and chart form, for looking at by eye.
 //   orbisk_screenshots --league DIR OUTDIR [-import]
+// or, for the import preview of a season's workbook (answered with "Abbrechen"):
+//   orbisk_screenshots --league DIR OUTDIR -import --import-preview YEAR
 // or, to take a picture of the screen as it is (another program's window):
 //   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
@@ -12,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -67,6 +71,12 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--grab-screen"))
         return QGuiApplication::primaryScreen()->grabWindow(0).save(args[2]) ? 0 : 1;
+    QString previewYear;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--import-preview"));
+        at > 0 && at + 1 < args.size()) {
+        previewYear = args.at(at + 1);
+        args.remove(at, 2);
+    }
     const QString out = args.size() > 1 ? args.takeLast() : QStringLiteral(".");
     QDir().mkpath(out);
 
@@ -77,6 +87,17 @@ int main(int argc, char **argv)
     window.show();
     window.firstShowSetup();
     save(window, out, QStringLiteral("00-start"));
+
+    if (!previewYear.isEmpty()) {
+        window.setDialogRunner([&](QDialog &dialog) {
+            dialog.show();
+            save(dialog, out, QStringLiteral("import-preview"));
+            return static_cast<int>(QDialog::Rejected);
+        });
+        window.findChild<QLineEdit *>(QStringLiteral("edSaisonImport"))->setText(previewYear);
+        click(window.findChild<QPushButton *>(QStringLiteral("bt_Import")));
+        return 0;
+    }
 
     auto *grafik = window.findChild<QPushButton *>(QStringLiteral("Bt_Grafik"));
     auto *abstand = window.findChild<QPushButton *>(QStringLiteral("bt_Abstand"));

@@ -156,6 +156,13 @@ CalculationResult RunCalculation(TDatenmodul1 &store, const SeasonModel &model, 
                           QStringLiteral("Berechnung %1").arg(seasonCaption(model.year)));
 }
 
+CalculationResult CalculateSeason(TDatenmodul1 &store, int year, Progress *progress)
+{
+    const calc::CurrentSeasonGuard restore(store);
+    const SeasonModel model = LoadSeason(store, year);
+    return RunCalculation(store, model, progress);
+}
+
 std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress *progress)
 {
     const calc::CurrentSeasonGuard restore(store);

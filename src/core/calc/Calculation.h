@@ -80,6 +80,10 @@ struct CalculationResult {
 CalculationResult RunCalculation(TDatenmodul1 &store, const SeasonModel &model,
                                  Progress *progress = nullptr);
 
+// Loads the season `year` and runs the calculation on it, leaving CurrentSeasonTable as it was
+// (also on failure): for a season other than the one a window has loaded.
+CalculationResult CalculateSeason(TDatenmodul1 &store, int year, Progress *progress = nullptr);
+
 // Loads and calculates every season table in ascending order, all in one transaction, so each
 // season's all-time places count what the earlier ones stored. CurrentSeasonTable is set back
 // to the season it named before, also on failure.

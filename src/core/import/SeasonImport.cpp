@@ -24,12 +24,6 @@ const QString kSheetName = QStringLiteral("Tagespunkte");
 constexpr int kFirstPlayerRow = 2;
 constexpr int kFirstPointsColumn = 2;
 
-struct PlayerRow {
-    QString name;
-    TArrayOfInteger points; // kMatchdays values, 0 where a cell is no whole number
-    int matchdays = 0;
-};
-
 // A cell's text as a whole number, the way the season's points are read; nullopt otherwise.
 std::optional<qint64> wholeNumber(const QString &text)
 {
@@ -85,9 +79,9 @@ QString nameProblem(const QString &name)
 }
 
 // Every player row, read and checked before the database is touched.
-std::vector<PlayerRow> readPlayerRows(const QString &path, const Worksheet &sheet)
+std::vector<ImportRow> readPlayerRows(const QString &path, const Worksheet &sheet)
 {
-    std::vector<PlayerRow> rows;
+    std::vector<ImportRow> rows;
     for (int r = kFirstPlayerRow; !sheet.cell(r, 1).isEmpty(); ++r) {
         if (static_cast<int>(rows.size()) == kMaxPlayers)
             throw Error(Error::Kind::Input,
@@ -95,7 +89,7 @@ std::vector<PlayerRow> readPlayerRows(const QString &path, const Worksheet &shee
                                        "(Zelle %3 ist nicht leer); mehr Spieler fasst die Liga "
                                        "nicht.")
                             .arg(path, QString::number(kMaxPlayers), cellName(r, 1)));
-        PlayerRow row{sheet.cell(r, 1), TArrayOfInteger(kMatchdays, 0), 0};
+        ImportRow row{sheet.cell(r, 1), TArrayOfInteger(kMatchdays, 0), 0};
         const QString problem = nameProblem(row.name);
         if (!problem.isEmpty())
             throw Error(Error::Kind::Input, QStringLiteral("Die Arbeitsmappe \"%1\", Zelle %2: %3.")
@@ -131,15 +125,29 @@ public:
     }
 
     // How many players the league would have after adding the rows' unknown names.
-    int countWith(const std::vector<PlayerRow> &rows) const
+    int countWith(const std::vector<ImportRow> &rows) const
     {
         std::set<PlayerName> unknown;
-        for (const PlayerRow &row : rows) {
+        for (const ImportRow &row : rows) {
             const PlayerName name = SplitPlayerName(row.name);
             if (!m_numbers.contains(name))
                 unknown.insert(name);
         }
         return m_count + static_cast<int>(unknown.size());
+    }
+
+    // The calculation and the desktop program take at most kMaxPlayers players: a plan that
+    // would pass the limit is refused.
+    void checkLimit(const SeasonImportPlan &plan) const
+    {
+        const int playerCount = countWith(plan.rows);
+        if (playerCount > kMaxPlayers)
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Mit den neuen Spielern der Arbeitsmappe \"%1\" hätte die "
+                                       "Liga %2 Spieler, höchstens %3 sind möglich; die Saison %4 "
+                                       "bleibt unverändert.")
+                            .arg(plan.workbook, QString::number(playerCount),
+                                 QString::number(kMaxPlayers), plan.season));
     }
 
     // The player's number; true in `added` when he was added now.
@@ -163,57 +171,71 @@ private:
 
 } // namespace
 
-SeasonImportResult importSeason(TDatenmodul1 &store, const QString &yearText,
-                                const QString &workbookPath, Progress &progress,
-                                const ReaderProcessOptions &reader)
+SeasonImportPlan readSeasonImport(TDatenmodul1 &store, const QString &yearText,
+                                  const QString &workbookPath, const ReaderProcessOptions &reader)
 {
-    SeasonImportResult result;
-    result.season = seasonName(parseSeasonYear(yearText));
+    SeasonImportPlan plan;
+    plan.year = parseSeasonYear(yearText);
+    plan.season = seasonName(plan.year);
+    plan.workbook = workbookPath;
 
     const Worksheet sheet = readWorksheet(workbookPath, kSheetName, reader);
-    const std::vector<PlayerRow> rows = readPlayerRows(workbookPath, sheet);
-    if (rows.empty())
+    plan.rows = readPlayerRows(workbookPath, sheet);
+    if (plan.rows.empty())
         throw Error(
             Error::Kind::Input,
             QStringLiteral("Die Arbeitsmappe \"%1\" enthält im Tabellenblatt \"%2\" keine "
                            "Spielerzeile (Zelle A%3 ist leer); die Saison %4 bleibt "
                            "unverändert.")
-                .arg(workbookPath, kSheetName, QString::number(kFirstPlayerRow), result.season));
+                .arg(workbookPath, kSheetName, QString::number(kFirstPlayerRow), plan.season));
+    PlayerDirectory(store).checkLimit(plan);
+    return plan;
+}
+
+SeasonImportResult writeSeasonImport(TDatenmodul1 &store, const SeasonImportPlan &plan,
+                                     Progress &progress)
+{
+    if (plan.rows.empty())
+        throw Error(Error::Kind::Input,
+                    QStringLiteral("Die Arbeitsmappe \"%1\" enthält keine Spielerzeile; die "
+                                   "Saison %2 bleibt unverändert.")
+                        .arg(plan.workbook, plan.season));
+    SeasonImportResult result;
+    result.season = seasonName(plan.year);
 
     // The progress display ends also when the import fails.
     struct ProgressScope {
         Progress &progress;
         ~ProgressScope() { progress.finish(); }
     } scope{progress};
-    progress.start(static_cast<int>(rows.size()) + 1,
+    progress.start(static_cast<int>(plan.rows.size()) + 1,
                    QStringLiteral("Import der Saison %1").arg(result.season));
 
     TDatenmodul1::Transaction transaction(store);
     PlayerDirectory players(store);
-    // The calculation and the desktop program take at most kMaxPlayers players: an import
-    // that would pass the limit changes nothing.
-    const int playerCount = players.countWith(rows);
-    if (playerCount > kMaxPlayers)
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Mit den neuen Spielern der Arbeitsmappe \"%1\" hätte die Liga "
-                                   "%2 Spieler, höchstens %3 sind möglich; die Saison %4 bleibt "
-                                   "unverändert.")
-                        .arg(workbookPath, QString::number(playerCount),
-                             QString::number(kMaxPlayers), result.season));
+    players.checkLimit(plan);
     store.CreateSeasonTable(result.season);
     progress.advance();
-    for (const PlayerRow &row : rows) {
+    for (const ImportRow &row : plan.rows) {
         bool added = false;
         const int spielerNr = players.findOrAdd(row.name, added);
         result.newPlayers += added ? 1 : 0;
         store.InsertSeasonRow(spielerNr, row.points, result.season, row.matchdays);
         progress.advance();
     }
-    result.rows = static_cast<int>(rows.size());
-    result.lastMatchday = rows.back().matchdays;
+    result.rows = static_cast<int>(plan.rows.size());
+    result.lastMatchday = plan.lastMatchday();
     store.StoreLastMatchday(result.season, result.lastMatchday);
     transaction.commit();
     return result;
+}
+
+SeasonImportResult importSeason(TDatenmodul1 &store, const QString &yearText,
+                                const QString &workbookPath, Progress &progress,
+                                const ReaderProcessOptions &reader)
+{
+    return writeSeasonImport(store, readSeasonImport(store, yearText, workbookPath, reader),
+                             progress);
 }
 
 } // namespace orbisk

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Progress.h"
+#include "Types.h"
 #include "import/ReaderProcess.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace orbisk {
 
@@ -19,13 +22,40 @@ struct SeasonImportResult {
 // The longest player name the import takes (UTF-16 units).
 inline constexpr int kMaxPlayerName = 200;
 
+// One player row of the worksheet as the import stores it.
+struct ImportRow {
+    QString name;
+    TArrayOfInteger points; // kMatchdays values, 0 where a cell is no whole number or not read
+    int matchdays = 0;      // the cells read: the match-day columns this row fills
+};
+
+// A season's workbook read and checked, ready to be written; nothing is stored yet.
+struct SeasonImportPlan {
+    int year = 0;
+    QString season;              // the validated season name, e.g. "2005"
+    QString workbook;            // the path read
+    std::vector<ImportRow> rows; // at least one, in worksheet order
+
+    // The season's last match day after the import: the match-day count of the last row.
+    int lastMatchday() const { return rows.back().matchdays; }
+};
+
 // Reads the worksheet "Tagespunkte" of the workbook (in orbisk-reader, see ReaderProcess.h) and
-// stores it as the season's table, adding players the database does not know yet. `yearText` is
-// the season as typed; anything but a season year is rejected before the workbook is opened.
-// Every row is checked before the database is touched: a name with a control character, of
-// blanks only or longer than kMaxPlayerName, points outside 16 bits, more rows or more players
-// than kMaxPlayers allows are errors naming the cell. The whole import is one transaction: on
-// any failure (Error) the database is exactly as before.
+// checks every row, reading the store but writing nothing. `yearText` is the season as typed;
+// anything but a season year is rejected before the workbook is opened. A name with a control
+// character, of blanks only or longer than kMaxPlayerName, points outside 16 bits, no player
+// row, more rows or more players than kMaxPlayers allows are errors (Error) naming the cell.
+SeasonImportPlan readSeasonImport(TDatenmodul1 &store, const QString &yearText,
+                                  const QString &workbookPath,
+                                  const ReaderProcessOptions &reader = {});
+
+// Stores the plan as the season's table, replacing one that exists, and adds the players the
+// database does not know yet. One transaction: on any failure (Error) the database is exactly
+// as before. The player limit is checked again, as the league may have grown since the plan.
+SeasonImportResult writeSeasonImport(TDatenmodul1 &store, const SeasonImportPlan &plan,
+                                     Progress &progress);
+
+// readSeasonImport, then writeSeasonImport.
 SeasonImportResult importSeason(TDatenmodul1 &store, const QString &yearText,
                                 const QString &workbookPath, Progress &progress,
                                 const ReaderProcessOptions &reader = {});

@@ -176,6 +176,10 @@ public:
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
     // caller from the season already in memory, so the season table is not read again.
     void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);
+    // The last match day the season's statistics cover: the Spieltag of its letzteBerechnung
+    // row once a calculation has stored its date there (the run covers the match days the
+    // import stored), 0 for a season never calculated.
+    int ReadCalculatedMatchday(const QString &season);
 
     // --- All-time reads (DatenmodulAllTime.cpp); each names its season, none needs
     // CurrentSeasonTable ---

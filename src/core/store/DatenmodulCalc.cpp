@@ -1,6 +1,7 @@
 // Reads and writers that let a calculation run touch each table once.
 #include "store/Datenmodul.h"
 
+#include "Checked.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
@@ -56,6 +57,17 @@ std::map<int, std::map<qint64, qint64>> TDatenmodul1::ReadAllPlayerTotals()
 void TDatenmodul1::StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals)
 {
     storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), totals);
+}
+
+int TDatenmodul1::ReadCalculatedMatchday(const QString &season)
+{
+    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
+                                    .arg(q(Spieltag), q(Datum), q(letzteBerechnung), q(saison)));
+    query.bind("parsaison", seasonName(parseSeasonYear(season))).exec();
+    qint64 matchday = 0;
+    while (query.next())
+        matchday = query.textValue(1).isEmpty() ? 0 : query.intValue(0);
+    return checkedNarrow<qint32>(matchday, "Spieltag");
 }
 
 } // namespace orbisk
