@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ViewRegistry.h"
+
 #include <QString>
 
 #include <map>
@@ -44,6 +46,6 @@ struct MainMenus {
 };
 
 // A caption without its accelerator marks ("&Datei" → "Datei").
-QString plainCaption(const QString &caption);
+using orbisk::plainCaption;
 
 } // namespace orbisk::app

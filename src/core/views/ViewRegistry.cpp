@@ -320,4 +320,15 @@ QString ViewSlugs()
     return slugs.join(QStringLiteral(", "));
 }
 
+QString plainCaption(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 } // namespace orbisk
