@@ -51,10 +51,12 @@ QString ViewPageFile(const QString &slug)
 QString SiteNames::unique(QString candidate, const QString &suffix, const QString &tieBreak)
 {
     if (m_taken.contains(candidate + suffix)) {
-        const QString base = candidate + QLatin1Char('-') + tieBreak;
-        candidate = base;
-        for (int n = 2; m_taken.contains(candidate + suffix); ++n)
-            candidate = base + QLatin1Char('-') + QString::number(n);
+        const QString base = candidate;
+        int n = 1;
+        candidate = tieBreak.isEmpty() ? base : base + QLatin1Char('-') + tieBreak;
+        while (m_taken.contains(candidate + suffix))
+            candidate = (tieBreak.isEmpty() ? base : base + QLatin1Char('-') + tieBreak) +
+                        QLatin1Char('-') + QString::number(++n);
     }
     m_taken.insert(candidate + suffix, true);
     return candidate + suffix;
@@ -100,9 +102,9 @@ QString SiteNames::pictureFile(const QString &leaguePath)
     QString stem = stems.join(QLatin1Char('-')).left(kMaxStem);
     if (stem.isEmpty())
         stem = QStringLiteral("bild");
-    const QString file = unique(QStringLiteral("bilder/") + stem,
-                                suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix,
-                                QString::number(m_pictures.size() + 1));
+    const QString file =
+        unique(QStringLiteral("bilder/") + stem,
+               suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix, QString());
     m_pictures.insert(leaguePath, file);
     return file;
 }

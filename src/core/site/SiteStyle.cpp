@@ -28,7 +28,7 @@ h1{font-size:1.4rem;margin:.4rem 0 .2rem}
 h2{font-size:1.1rem;margin:1.2rem 0 .4rem}
 .sub{margin:0 0 .7rem;color:#555}
 footer{padding:.8rem;color:#666;font-size:.85rem;border-top:1px solid #ddd}
-.grid-wrap{overflow-x:auto;-webkit-overflow-scrolling:touch;max-width:100%;margin:.4rem 0 1.1rem;border:1px solid #aaa;background:#fff}
+.grid-wrap{width:fit-content;overflow-x:auto;-webkit-overflow-scrolling:touch;max-width:100%;margin:.4rem 0 1.1rem;border:1px solid #aaa;background:#fff}
 table.grid{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums}
 .grid th,.grid td{padding:.22rem .45rem;border-right:1px solid #d4d4d4;border-bottom:1px solid #d4d4d4;text-align:center;white-space:pre;background:#fff}
 .grid th,.grid td.fx{background:#f0f0f0}
