@@ -46,6 +46,8 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.ligaOeffnen->setShortcut(QKeySequence::Open);
     m.zuletzt = m.datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     m.zuletzt->setObjectName(QStringLiteral("Zuletzt"));
+    m.webseite =
+        addEntry(m.datei, QStringLiteral("Webseite"), QStringLiteral("Als &Webseite exportieren…"));
     m.datei->addSeparator();
     m.beenden = addEntry(m.datei, QStringLiteral("Beenden"), QStringLiteral("&Beenden"));
     m.beenden->setShortcut(QKeySequence::Quit);
