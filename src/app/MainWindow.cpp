@@ -191,6 +191,7 @@ void MainWindow::connectMenus()
 {
     connect(m_menus.start, &QAction::triggered, this, [this] { start1Click(); });
     connect(m_menus.ligaOeffnen, &QAction::triggered, this, [this] { chooseLeague(); });
+    connect(m_menus.webseite, &QAction::triggered, this, [this] { exportSite(); });
     connect(m_startPage, &StartPage::openLeagueRequested, this, [this] { chooseLeague(); });
     connect(m_startPage, &StartPage::demoLeagueRequested, this, [this] { createDemoLeague(); });
     connect(m_menus.beenden, &QAction::triggered, this, &QWidget::close);

@@ -153,6 +153,9 @@ private:
     enum class PrintKind { Printer, Preview, Pdf };
     void printShown(PrintKind kind);
 
+    // The league as a web site (MainWindowSite.cpp).
+    void exportSite();
+
     // Import and calculation (MainWindowImport.cpp).
     void btImportClick();
     void berechnung1Click();

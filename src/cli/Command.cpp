@@ -8,6 +8,16 @@
 
 namespace orbisk::cli {
 
+QString oneLine(QString message)
+{
+    message.replace(QLatin1Char('\n'), QStringLiteral(" — "));
+    for (QChar &c : message) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return message;
+}
+
 static std::vector<CommandInfo> &registry()
 {
     static std::vector<CommandInfo> list;

@@ -36,6 +36,10 @@ public:
     static int toInt(const QString &option, const QString &value);
 };
 
+// One line for the terminal: line breaks become dashes, other control characters (from a file
+// name or a cell quoted in the message) blanks.
+QString oneLine(QString message);
+
 using CommandFunction = std::function<int(Context &)>;
 
 // Commands register themselves from their own file with a static Registration.

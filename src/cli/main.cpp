@@ -11,18 +11,6 @@
 
 using namespace orbisk;
 
-// One line for the terminal: line breaks become dashes, other control characters (from a file
-// name or a cell quoted in the message) blanks.
-static QString oneLine(QString message)
-{
-    message.replace(QLatin1Char('\n'), QStringLiteral(" — "));
-    for (QChar &c : message) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return message;
-}
-
 static const QString kGlobalSynopsis =
     QStringLiteral("orbisk-cli [--league ORDNER] [--database PFAD|postgresql://…]");
 
@@ -123,11 +111,11 @@ int main(int argc, char **argv)
         QString text = e.message();
         if (!e.detail().isEmpty())
             text += QLatin1Char('\n') + e.detail();
-        context.err << "orbisk-cli: " << oneLine(text) << '\n';
+        context.err << "orbisk-cli: " << cli::oneLine(text) << '\n';
         return 1;
     } catch (const std::exception &e) {
         context.out.flush();
-        context.err << "orbisk-cli: " << oneLine(QString::fromLocal8Bit(e.what())) << '\n';
+        context.err << "orbisk-cli: " << cli::oneLine(QString::fromLocal8Bit(e.what())) << '\n';
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 #include "LeagueHistory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -63,6 +64,40 @@ TEST_F(LeagueTest, OpeningALeagueLoadsAndRemembersIt)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_NE(window->seasonModel(), nullptr);
     EXPECT_EQ(window->seasonMenu()->entries().size(), 2);
+}
+
+TEST_F(LeagueTest, ExportingAsAWebSiteWritesTheChosenFolderAndKeepsTheUsersOwn)
+{
+    addTwoSeasons(league);
+    openWindow();
+    QTemporaryDir target;
+    const QString site = target.filePath(QStringLiteral("web"));
+    window->setFolderChooser([&](const QString &) { return site; });
+    pick("Webseite");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/index.html")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/2003-punkte.html")));
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("index.html")));
+    EXPECT_FALSE(visible("Warten_ProgressBar"));
+
+    // A cancelled dialog writes nothing; a folder of the user's is refused and kept.
+    infos.clear();
+    window->setFolderChooser([](const QString &) { return QString(); });
+    pick("Webseite");
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+    const QString own = target.filePath(QStringLiteral("eigene"));
+    QDir().mkpath(own);
+    QFile letter(own + QStringLiteral("/brief.txt"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.close();
+    window->setFolderChooser([&](const QString &) { return own; });
+    pick("Webseite");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nicht leer")));
+    EXPECT_TRUE(QFile::exists(own + QStringLiteral("/brief.txt")));
+    EXPECT_FALSE(visible("Warten_ProgressBar"));
 }
 
 TEST_F(LeagueTest, AnEmptyFolderBecomesANewLeagueAndOtherFoldersAreRefused)

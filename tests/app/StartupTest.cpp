@@ -99,7 +99,8 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
     EXPECT_EQ(captions(window->menus().datei->actions()),
               QStringList({QStringLiteral("Startseite"), QStringLiteral("-"),
                            QStringLiteral("Liga öffnen…"), QStringLiteral("Zuletzt geöffnet"),
-                           QStringLiteral("-"), QStringLiteral("Beenden")}));
+                           QStringLiteral("Als Webseite exportieren…"), QStringLiteral("-"),
+                           QStringLiteral("Beenden")}));
     EXPECT_EQ(
         captions(window->menus().statistik1->actions()),
         QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),

@@ -28,17 +28,6 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption, bool
 
 } // namespace
 
-QString plainCaption(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        plain += caption[i];
-    }
-    return plain;
-}
-
 const std::vector<QAction *> &MainMenus::entriesOf(const QString &slug) const
 {
     static const std::vector<QAction *> none;
@@ -57,6 +46,8 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.ligaOeffnen->setShortcut(QKeySequence::Open);
     m.zuletzt = m.datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     m.zuletzt->setObjectName(QStringLiteral("Zuletzt"));
+    m.webseite =
+        addEntry(m.datei, QStringLiteral("Webseite"), QStringLiteral("Als &Webseite exportieren…"));
     m.datei->addSeparator();
     m.beenden = addEntry(m.datei, QStringLiteral("Beenden"), QStringLiteral("&Beenden"));
     m.beenden->setShortcut(QKeySequence::Quit);

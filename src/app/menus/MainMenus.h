@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ViewRegistry.h"
+
 #include <QString>
 
 #include <map>
@@ -29,6 +31,7 @@ struct MainMenus {
     QAction *start = nullptr;       // Start1 "Startseite"
     QAction *ligaOeffnen = nullptr; // LigaOeffnen "Liga öffnen…"
     QMenu *zuletzt = nullptr;       // Zuletzt "Zuletzt geöffnet": the leagues opened last
+    QAction *webseite = nullptr;    // Webseite "Als Webseite exportieren…"
     QAction *beenden = nullptr;     // Beenden "Beenden"
     QAction *berechnung = nullptr;  // Berechnung1
     QAction *ueber = nullptr;       // ber1 "Über"
@@ -44,6 +47,6 @@ struct MainMenus {
 };
 
 // A caption without its accelerator marks ("&Datei" → "Datei").
-QString plainCaption(const QString &caption);
+using orbisk::plainCaption;
 
 } // namespace orbisk::app

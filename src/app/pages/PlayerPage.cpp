@@ -24,23 +24,6 @@ constexpr int kCounterBoxTop = 420;
 // "Tahoma" size 14 is 19 pixels; the wider stand-in faces get 17 so that the lines fit.
 constexpr int kTextPixels = 17;
 
-// Caption, value label and companion label of each career counter.
-struct Counter {
-    const char *caption;
-    const char *value;
-    const char *companion;
-};
-constexpr Counter kCounters[] = {
-    {"Tagessieger:", "lbTagessiege", "lbTagessiegeVon"},
-    {"Tagesletzter:", "lbTagesletzter", "lbTagesletzterVon"},
-    {"Beste Tagespunkte:", "lbSpielerBestwert", "lbSpielerBestwertVon"},
-    {"Schlechteste Tagespunkte:", "lbSpielerbadwert", "lbSpielerbadwertVon"},
-    {"Tabellenführer:", "lbTabellenfuehrer", "lbTabellenfuehrerVon"},
-    {"Tabellenletzter:", "lbTabellenletzter", "lbTabellenletzterVon"},
-    {"zahlender Platz:", "lbzahlenderPlatz", "lbzahlenderPlatzVon"},
-    {"Schnapszahlen:", "lbSchnapszahl", nullptr},
-};
-
 const ViewPicture *pictureOf(const View &view, const char *name)
 {
     for (const ViewPicture &p : view.pictures) {
@@ -91,7 +74,7 @@ PlayerPage::PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
     auto *counters = new QWidget;
     counters->setObjectName(QStringLiteral("Pn_Spieler_zaehler"));
     int top = 10;
-    for (const Counter &c : kCounters) {
+    for (const PlayerCounter &c : kPlayerCounters) {
         makeLabel(counters, QString(), 20, top, 250)->setText(QString::fromUtf8(c.caption));
         makeLabel(counters, QLatin1String(c.value), 270, top, 50, true, Qt::AlignRight);
         if (c.companion)

@@ -37,6 +37,7 @@ WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QStr
         panel.year = years[k];
         panel.objectName = QStringLiteral("WH") + season;
         panel.caption = seasonCaption(years[k]) + QStringLiteral("   ") + holder;
+        panel.holder = holder;
         panel.top = 60 * static_cast<int>(k) + 50;
         panel.side = weltherrschaftSide(panel.caption, settings);
         panel.picture =

@@ -21,6 +21,7 @@ struct WeltherrschaftPanel {
     int year = 0;
     QString objectName; // "WH2004"
     QString caption;    // "2004/05   Anna Morek": the season, three blanks, the holder
+    QString holder;     // "Anna Morek"
     int top = 0;        // 60 k + 50 for the k-th season of the list, so gaps keep their place
     WeltherrschaftSide side = WeltherrschaftSide::None;
     QString picture; // Bilder/WH<year>.jpg as found below the league folder; empty if none

@@ -26,6 +26,7 @@ WinnersGallery BuildWinnersGallery(TDatenmodul1 &store, const QString &leagueDir
         entry.caption = seasonCaption(year);
         entry.winner = winner;
         entry.points = QStringLiteral("Punkte: %1").arg(points);
+        entry.pointCount = points;
         entry.picture = findLeaguePicture(leagueDir, QStringLiteral("Bilder"),
                                           QStringLiteral("Sieger%1.jpg").arg(season));
         if (entry.column == 0)

@@ -13,10 +13,11 @@ struct GalleryEntry {
     int row = 0;    // the row r: seasons 2r (left) and 2r + 1 (right) of the season list
     int column = 0; // 0 left, 1 right
     int year = 0;
-    QString caption; // "2004/05"
-    QString winner;  // the winner's display name
-    QString points;  // "Punkte: 1234"
-    QString picture; // bilder/Sieger<year>.jpg as found below the league folder; empty if none
+    QString caption;    // "2004/05"
+    QString winner;     // the winner's display name
+    QString points;     // "Punkte: 1234"
+    int pointCount = 0; // the winner's points
+    QString picture;    // bilder/Sieger<year>.jpg as found below the league folder; empty if none
 };
 
 // The gallery as the page builds it once: two seasons a row, oldest first. A season is shown

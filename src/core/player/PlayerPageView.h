@@ -29,6 +29,24 @@ inline constexpr int kPlayerPageStepsPerSeason = 50;
 View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leagueDir,
                          const LeagueRecords &records, Progress *progress = nullptr);
 
+// The player page's career counters: the caption beside each (UTF-8), the object name of the
+// label holding its value, and of the label beside the value (null for none).
+struct PlayerCounter {
+    const char *caption;
+    const char *value;
+    const char *companion;
+};
+inline constexpr PlayerCounter kPlayerCounters[] = {
+    {"Tagessieger:", "lbTagessiege", "lbTagessiegeVon"},
+    {"Tagesletzter:", "lbTagesletzter", "lbTagesletzterVon"},
+    {"Beste Tagespunkte:", "lbSpielerBestwert", "lbSpielerBestwertVon"},
+    {"Schlechteste Tagespunkte:", "lbSpielerbadwert", "lbSpielerbadwertVon"},
+    {"Tabellenführer:", "lbTabellenfuehrer", "lbTabellenfuehrerVon"},
+    {"Tabellenletzter:", "lbTabellenletzter", "lbTabellenletzterVon"},
+    {"zahlender Platz:", "lbzahlenderPlatz", "lbzahlenderPlatzVon"},
+    {"Schnapszahlen:", "lbSchnapszahl", nullptr},
+};
+
 // The height of Pn_Spieler_saisons: the height of its scroll box minus 4, and 30 more for
 // every season after the tenth.
 int SeasonRowsPanelHeight(int scrollBoxHeight, int seasonCount);

@@ -2,6 +2,8 @@
 
 #include "Error.h"
 #include "alltime/AllTimeViews.h"
+#include "extras/HonoursViews.h"
+#include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
 #include "season/DayWinnersView.h"
 #include "season/SeasonModel.h"
@@ -221,16 +223,36 @@ std::vector<ViewDescriptor> makeRegistry()
         views.push_back(std::move(d));
     }
 
-    // The honours and the rulebook.
-    views.push_back(pageView("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")},
-                             "tsSieger", "Sieger", ViewScope::FixedPage, ViewLayout::Gallery,
-                             NoButtons));
-    views.push_back(pageView("weltherrschaft", "Sieger2",
-                             {entry("Weltherrschaft1", "&Weltherrschaft")}, "tsWeltherrschaft",
-                             "Weltherrschaft", ViewScope::FixedPage, ViewLayout::Weltherrschaft,
-                             NoButtons));
-    views.push_back(pageView("pokal", "Pokal1", {entry("Pokal2", "&Pokal")}, "tsPokal", "",
-                             ViewScope::FixedPage, ViewLayout::Trophy, NoButtons));
+    // The honours and the rulebook: their desktop pages fill themselves from the same content.
+    {
+        ViewDescriptor d =
+            pageView("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")}, "tsSieger",
+                     "Sieger", ViewScope::FixedPage, ViewLayout::Gallery, NoButtons);
+        d.build = [](const ViewContext &context) {
+            return WinnersGalleryView(BuildWinnersGallery(context.store, context.leagueDir));
+        };
+        views.push_back(std::move(d));
+    }
+    {
+        ViewDescriptor d =
+            pageView("weltherrschaft", "Sieger2", {entry("Weltherrschaft1", "&Weltherrschaft")},
+                     "tsWeltherrschaft", "Weltherrschaft", ViewScope::FixedPage,
+                     ViewLayout::Weltherrschaft, NoButtons);
+        d.build = [](const ViewContext &context) {
+            return WeltherrschaftView(BuildWeltherrschaftContent(
+                context.store, context.leagueDir, readHonoursSettings(context.leagueDir)));
+        };
+        views.push_back(std::move(d));
+    }
+    {
+        ViewDescriptor d = pageView("pokal", "Pokal1", {entry("Pokal2", "&Pokal")}, "tsPokal", "",
+                                    ViewScope::FixedPage, ViewLayout::Trophy, NoButtons);
+        d.build = [](const ViewContext &context) {
+            return TrophyView(
+                BuildTrophyContent(context.leagueDir, readHonoursSettings(context.leagueDir)));
+        };
+        views.push_back(std::move(d));
+    }
     {
         std::vector<ViewMenuEntry> paragraphs;
         const char *names[] = {"MSTGB1", "MSTGB2", "MSTGB3",   "MSTGB4",  "MSTGB5",
@@ -241,9 +263,12 @@ std::vector<ViewDescriptor> makeRegistry()
             e.argument = i + 1;
             paragraphs.push_back(e);
         }
-        views.push_back(pageView("mstgb", "MSTGB", std::move(paragraphs), "tsMSTGB",
-                                 "Der Bibeltext der Orbisk", ViewScope::FixedPage,
-                                 ViewLayout::Rulebook, NoButtons));
+        ViewDescriptor d =
+            pageView("mstgb", "MSTGB", std::move(paragraphs), "tsMSTGB", "Der Bibeltext der Orbisk",
+                     ViewScope::FixedPage, ViewLayout::Rulebook, NoButtons);
+        // Without a menu entry's argument (show, the web site): the whole rulebook.
+        d.build = [](const ViewContext &context) { return RulebookView(context.argument); };
+        views.push_back(std::move(d));
     }
     return views;
 }
@@ -293,6 +318,17 @@ QString ViewSlugs()
     }
     slugs.sort();
     return slugs.join(QStringLiteral(", "));
+}
+
+QString plainCaption(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
 }
 
 } // namespace orbisk

@@ -113,4 +113,7 @@ const ViewDescriptor *FindView(const QString &slug);
 // The slugs, comma-separated, for messages.
 QString ViewSlugs();
 
+// A menu caption without its accelerator marks ("&Datei" → "Datei", "&&" → "&").
+QString plainCaption(const QString &caption);
+
 } // namespace orbisk

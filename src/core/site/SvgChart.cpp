@@ -1,0 +1,180 @@
+#include "site/SvgChart.h"
+
+#include "site/HtmlText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbisk {
+
+namespace {
+
+// The drawing's own units; the figure scales it to the page's width.
+constexpr double kWidth = 800;
+constexpr double kHeight = 420;
+constexpr double kLeft = 56;
+constexpr double kRight = 14;
+constexpr double kTop = 12;
+constexpr double kBottom = 30;
+// Pointer marks are drawn while the points of a line lie at least this far apart; denser lines
+// (the all-time chart of many seasons) show only their lines.
+constexpr double kMinMarkSpacing = 5;
+
+QString num(double value)
+{
+    const double rounded = std::round(value * 10) / 10;
+    if (rounded == std::trunc(rounded))
+        return QString::number(static_cast<qint64>(rounded));
+    return QString::number(rounded, 'f', 1);
+}
+
+// A step of 1, 2 or 5 times a power of ten giving about `ticks` ticks over `range`.
+double niceStep(double range, int ticks)
+{
+    if (!(range > 0))
+        return 1;
+    const double raw = range / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (raw <= factor * power)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+// A pointer mark of `pointer` at (x, y), `size` units wide, as path data.
+QString mark(const QString &pointer, double x, double y, double size)
+{
+    const double h = size / 2;
+    if (pointer == QLatin1String("psTriangle"))
+        return QStringLiteral("M%1 %2l%3 %4h-%4z").arg(num(x), num(y - h), num(h), num(size));
+    if (pointer == QLatin1String("psDiamond"))
+        return QStringLiteral("M%1 %2l%3 %3l-%3 %3l-%3-%3z").arg(num(x), num(y - h), num(h));
+    if (pointer == QLatin1String("psDiagCross"))
+        return QStringLiteral("M%1 %2l%3 %3m-%3 0l%3-%3").arg(num(x - h), num(y - h), num(size));
+    return QStringLiteral("M%1 %2h%3v%3h-%3z").arg(num(x - h), num(y - h), num(size));
+}
+
+bool strokedMark(const QString &pointer)
+{
+    return pointer == QLatin1String("psDiagCross");
+}
+
+QString markPath(const QString &pointer, const QString &data, const QString &colour)
+{
+    return strokedMark(pointer)
+               ? QStringLiteral("<path class=\"m\" d=\"%1\" fill=\"none\" stroke=\"%2\" "
+                                "stroke-width=\"1.5\"/>")
+                     .arg(data, colour)
+               : QStringLiteral("<path class=\"m\" d=\"%1\" fill=\"%2\"/>").arg(data, colour);
+}
+
+} // namespace
+
+QString ChartFigure(const Chart &chart, const QString &id, double axisMin, double axisMax,
+                    const QString &caption)
+{
+    if (!(axisMax > axisMin))
+        axisMax = axisMin + 1;
+    double xMin = 0;
+    double xMax = 0;
+    std::size_t mostPoints = 0;
+    bool any = false;
+    for (const ChartSeries &series : chart.series) {
+        mostPoints = std::max(mostPoints, series.points.size());
+        for (const QPointF &p : series.points) {
+            xMin = any ? std::min(xMin, p.x()) : p.x();
+            xMax = any ? std::max(xMax, p.x()) : p.x();
+            any = true;
+        }
+    }
+    if (!(xMax > xMin)) {
+        xMin -= 1;
+        xMax += 1;
+    }
+    const double plotWidth = kWidth - kLeft - kRight;
+    const double plotHeight = kHeight - kTop - kBottom;
+    const auto xAt = [&](double x) { return kLeft + (x - xMin) / (xMax - xMin) * plotWidth; };
+    const auto yAt = [&](double v) {
+        const double share = (v - axisMin) / (axisMax - axisMin);
+        return chart.inverted ? kTop + share * plotHeight : kTop + (1 - share) * plotHeight;
+    };
+    const bool marks =
+        mostPoints < 2 || plotWidth / static_cast<double>(mostPoints - 1) >= kMinMarkSpacing;
+
+    QString svg;
+    svg += QStringLiteral("<svg class=\"plot\" viewBox=\"0 0 %1 %2\" role=\"img\" "
+                          "aria-labelledby=\"%3-cap\">")
+               .arg(num(kWidth), num(kHeight), id);
+    svg += QStringLiteral("<defs><clipPath id=\"%1-clip\"><rect x=\"%2\" y=\"%3\" width=\"%4\" "
+                          "height=\"%5\"/></clipPath></defs>")
+               .arg(id, num(kLeft), num(kTop), num(plotWidth), num(plotHeight));
+    svg += QStringLiteral("<rect class=\"wall\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
+               .arg(num(kLeft), num(kTop), num(plotWidth), num(plotHeight));
+
+    // The vertical axis: its ticks, and for rank charts the first place as well.
+    QString grid;
+    const double step = niceStep(axisMax - axisMin, 8);
+    std::vector<double> ticks;
+    if (chart.inverted && axisMin < 1 && axisMax > 1)
+        ticks.push_back(1);
+    for (double v = std::ceil(axisMin / step) * step; v <= axisMax + step * 1e-9; v += step) {
+        if (std::abs(v - 1) > 1e-9 || !chart.inverted)
+            ticks.push_back(std::abs(v) < step * 1e-9 ? 0 : v);
+    }
+    for (const double v : ticks) {
+        const QString y = num(yAt(v));
+        grid += QStringLiteral("<line x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>")
+                    .arg(num(kLeft), num(kLeft + plotWidth), y);
+        grid += QStringLiteral("<text class=\"yl\" x=\"%1\" y=\"%2\">%3</text>")
+                    .arg(num(kLeft - 6), y, num(v));
+    }
+    // The horizontal axis: match days (or seasons' match days one after another).
+    const double xStep = std::max(1.0, niceStep(xMax - xMin, 17));
+    for (double x = std::ceil(xMin / xStep) * xStep; x <= xMax + 1e-9; x += xStep) {
+        grid += QStringLiteral("<text class=\"xl\" x=\"%1\" y=\"%2\">%3</text>")
+                    .arg(num(xAt(x)), num(kTop + plotHeight + 18), num(x));
+    }
+    svg += QStringLiteral("<g class=\"axis\">") + grid + QStringLiteral("</g>");
+
+    QString legend;
+    svg += QStringLiteral("<g clip-path=\"url(#%1-clip)\">").arg(id);
+    for (std::size_t i = 0; i < chart.series.size(); ++i) {
+        const ChartSeries &series = chart.series[i];
+        const QString seriesId = QStringLiteral("%1-s%2").arg(id, QString::number(i + 1));
+        const QString colour = CssColour(series.colour.value());
+        const QString title = HtmlEscape(series.title);
+        const double size = series.pointerSize * 1.6;
+        QString points;
+        QString marksData;
+        for (const QPointF &p : series.points) {
+            const double x = xAt(p.x());
+            const double y = yAt(p.y());
+            if (!points.isEmpty())
+                points += QLatin1Char(' ');
+            points += num(x) + QLatin1Char(',') + num(y);
+            if (marks)
+                marksData += mark(series.pointer, x, y, size);
+        }
+        svg += QStringLiteral("<g class=\"s\" id=\"%1\"><title>%2</title>").arg(seriesId, title);
+        svg += QStringLiteral("<polyline points=\"%1\" stroke=\"%2\" stroke-width=\"%3\"/>")
+                   .arg(points, colour, QString::number(series.lineWidth));
+        if (!marksData.isEmpty())
+            svg += markPath(series.pointer, marksData, colour);
+        svg += QStringLiteral("</g>");
+
+        legend += QStringLiteral("<li><a href=\"#%1\"><svg class=\"key\" viewBox=\"0 0 24 12\" "
+                                 "aria-hidden=\"true\"><line x1=\"0\" y1=\"6\" x2=\"24\" y2=\"6\" "
+                                 "stroke=\"%2\" stroke-width=\"2\"/>%3</svg>%4</a></li>")
+                      .arg(seriesId, colour,
+                           markPath(series.pointer, mark(series.pointer, 12, 6, 7), colour), title);
+    }
+    svg += QStringLiteral("</g></svg>");
+
+    return QStringLiteral("<figure class=\"chart\" id=\"%1\"><figcaption id=\"%1-cap\">%2"
+                          "</figcaption><div class=\"plot-wrap\">%3</div><ol class=\"legend\">%4"
+                          "</ol></figure>\n")
+        .arg(id, HtmlEscape(caption.isEmpty() ? chart.name : caption), svg, legend);
+}
+
+} // namespace orbisk
