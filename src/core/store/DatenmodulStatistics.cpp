@@ -319,9 +319,11 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
                                      const std::vector<std::pair<qint64, qint64>> &values)
 {
     const QString &season = requireSeason();
+    // A season without players adds no column; its readers take the missing column as 0.
+    if (values.empty())
+        return;
     Transaction transaction(*this);
-    if (!values.empty())
-        ensureColumn(table, season, type);
+    ensureColumn(table, season, type);
     Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :parspielernr")
                                    .arg(q(table), q(Spielernr)));
     Statement update =
