@@ -32,6 +32,8 @@ std::vector<int> years(const std::vector<CalculationResult> &results)
 struct SeasonRows {
     int year;
     std::vector<Row> rows;
+    // A row deleted by hand after the first calculation (its lftNr; 0: none).
+    int deletedRow = 0;
 };
 
 struct LeagueCase {
@@ -45,6 +47,17 @@ void addSeasons(TestLeague &league, const LeagueCase &c)
 {
     for (const SeasonRows &s : c.seasons)
         league.addSeason(s.year, s.rows);
+}
+
+void deleteRows(TestLeague &league, const LeagueCase &c)
+{
+    for (const SeasonRows &s : c.seasons) {
+        if (s.deletedRow > 0)
+            execSql(league.store().database(),
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                        .arg(league.q(QString::number(s.year)), league.q(QStringLiteral("lftNr")))
+                        .arg(s.deletedRow));
+    }
 }
 
 } // namespace
@@ -115,7 +128,8 @@ TEST(AllTimePlaces, RecalculatingAnEarlierSeasonKeepsLaterPlaces)
     EXPECT_EQ(places(league.store(), 2004, 2), (std::vector<int>{1, 2}));
 }
 
-// The whole league at once, season by season, and once more: the same stored statistics.
+// The whole league at once and season by season, then both once more: the same stored
+// statistics.
 TEST(AllTimePlaces, AllAtOnceEqualSeasonBySeason)
 {
     const LeagueCase cases[] = {
@@ -130,6 +144,12 @@ TEST(AllTimePlaces, AllAtOnceEqualSeasonBySeason)
           {2005, {{kSpieler2, {5}}}},
           {2006, {{kSpieler3, {50}}, {kSpieler2, {1}}, {kSpieler1, {25}}}}},
          {{1, 2, 3}, {2, 1, 3}, {2, 1, 3}, {1, 3, 2}}},
+        // Rows 1 and 3 remain: row 3 lies beyond the two rows the season shows, so its player's
+        // points stay as the first calculation stored them, and they count all the same.
+        {"a season table with a row deleted by hand",
+         {{2003, {{kSpieler1, {100}}, {kSpieler2, {50}}, {kSpieler3, {80}}}, 2},
+          {2004, {{kSpieler1, {10}}, {kSpieler2, {30}}, {kSpieler3, {20}}}}},
+         {{1, 0, 2}, {1, 3, 2}}},
     };
     for (const LeagueCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,13 +157,17 @@ TEST(AllTimePlaces, AllAtOnceEqualSeasonBySeason)
         TestLeague oneByOne;
         addSeasons(together, c);
         addSeasons(oneByOne, c);
-        RunAllCalculations(together.store());
-        for (const SeasonRows &s : c.seasons)
-            calculate(oneByOne, s.year);
-        const QString expected = dumpWithoutDate(oneByOne.store());
-        EXPECT_EQ(dumpWithoutDate(together.store()), expected);
-        RunAllCalculations(together.store());
-        EXPECT_EQ(dumpWithoutDate(together.store()), expected);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            if (round == 2) {
+                deleteRows(together, c);
+                deleteRows(oneByOne, c);
+            }
+            RunAllCalculations(together.store());
+            for (const SeasonRows &s : c.seasons)
+                calculate(oneByOne, s.year);
+            EXPECT_EQ(dumpWithoutDate(together.store()), dumpWithoutDate(oneByOne.store()));
+        }
 
         const int players = static_cast<int>(c.places.front().size());
         for (std::size_t i = 0; i < c.seasons.size(); ++i)

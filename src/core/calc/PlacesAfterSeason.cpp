@@ -7,6 +7,7 @@
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
 
+#include <algorithm>
 #include <map>
 
 namespace orbisk::calc {
@@ -68,13 +69,51 @@ std::vector<qint64> allTimeSums(const StepInput &in, int year)
     return sums;
 }
 
+// In a run of every season: the earlier seasons' sums, carried along, plus this season's rows
+// 1 … P, each with the points just stored for its player; which is what allTimeSums() reads
+// back from the database. A season table whose rows are not numbered 1 … R (edited by hand),
+// or that holds a negative Spielernr, is summed from the database as when it runs alone.
+const std::vector<qint64> &runningSums(const StepInput &in,
+                                       const std::vector<std::pair<qint64, qint64>> &totals)
+{
+    const SeasonModel &model = in.model;
+    RunningSums &running = *in.running;
+    ++running.seasons;
+    const int rows = std::min(model.SeasonRows, in.playerCount);
+    const bool regular =
+        model.rowsNumberedInOrder &&
+        std::all_of(model.SeasonDayPoints.begin(), model.SeasonDayPoints.begin() + rows,
+                    [](const TArrayOfSmallint &r) { return r[0] >= 0; });
+    if (!regular) {
+        running.byPlayer = allTimeSums(in, model.year);
+        return running.byPlayer;
+    }
+    in.advance(in.playerCount * running.seasons);
+    std::vector<qint64> &sums = running.byPlayer;
+    for (int row = 0; row < rows; ++row) {
+        const int nr = model.playerNumber(row);
+        if (nr == 0)
+            continue;
+        if (static_cast<std::size_t>(nr) >= sums.size())
+            sums.resize(static_cast<std::size_t>(nr) + 1, 0);
+        // totals holds every player of the season, ordered by SpielerNr.
+        const auto total =
+            std::lower_bound(totals.begin(), totals.end(), std::pair<qint64, qint64>{nr, 0},
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+        sums[static_cast<std::size_t>(nr)] += total->second;
+    }
+    return sums;
+}
+
 } // namespace
 
 void placesAfterSeason(const StepInput &in)
 {
-    in.store.StorePointsAfterSeason(seasonTotals(in.model));
+    const std::vector<std::pair<qint64, qint64>> totals = seasonTotals(in.model);
+    in.store.StorePointsAfterSeason(totals);
 
-    const std::vector<qint64> sums = allTimeSums(in, in.model.year);
+    const std::vector<qint64> sums =
+        in.running ? runningSums(in, totals) : allTimeSums(in, in.model.year);
     // Ties share the better place; a player without positive points has none (0).
     TArrayOfSmallint places(sums.size(), 0);
     for (std::size_t nr = 1; nr < sums.size(); ++nr) {

@@ -14,6 +14,7 @@
 
 namespace orbisk {
 
+class IntegerRows;
 class Statement;
 
 // The counters of a season's Siege_Letzter table, one per column.
@@ -37,9 +38,18 @@ struct SeasonTableRow {
     std::array<qint64, kMatchdays> points{};
 };
 
+// One match day's rows of a season's Tagessieger or Tagesletzter table: the players up to the
+// first 0, each with the day's points.
+struct DayListEntry {
+    int matchday = 0;
+    TArrayOfInteger players;
+    int points = 0;
+};
+
 // The data module: the league database's connection and every statement on it. Nothing else
 // in the program builds SQL. Season names enter statements only after validation as a year;
-// values only through bound placeholders.
+// values only through bound placeholders, except the integers of rows written together, which
+// IntegerRows formats itself.
 class TDatenmodul1 {
 public:
     enum class OpenMode { MustExist, Create };
@@ -102,6 +112,9 @@ public:
                          int dayCount);
     void AddDayWinner(int matchday, const TArrayOfInteger &players, int points);
     void AddDayLoser(int matchday, const TArrayOfInteger &players, int points);
+    // AddDayWinner / AddDayLoser for every match day of a run, in one statement.
+    void AddDayWinners(const std::vector<DayListEntry> &days);
+    void AddDayLosers(const std::vector<DayListEntry> &days);
     void AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses);
     void UpdatePlayerStandingCounts(const TArrayOfSmallint &leading, const TArrayOfSmallint &last,
                                     const TArrayOfSmallint &paying,
@@ -148,9 +161,18 @@ private:
     QString q(const QString &identifier) const { return m_dialect.quote(identifier); }
     std::vector<qint64> seasonPlayers();
     void readDayList(const QString &table, int matchday, int &points, TArrayOfInteger &players);
-    void addDayList(const QString &table, int matchday, const TArrayOfInteger &players, int points);
-    void updatePlayerStats(const QStringList &columns,
-                           const std::vector<const TArrayOfSmallint *> &lists);
+    void addDayList(const QString &table, const std::vector<DayListEntry> &days);
+    // Write rows of integers into `columns` of `table`: as new rows, or the values after the
+    // first column into the rows whose first column holds the row's first value (the rows that
+    // match none are returned). One statement per row on SQLite, where a statement costs little
+    // next to its row; one for all rows on PostgreSQL, where each is a trip to the server.
+    void insertRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
+    IntegerRows updateRows(const QString &table, const QStringList &columns,
+                           const IntegerRows &rows);
+    // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
+    // new rows, or into the rows that exist.
+    void writePlayerStats(const QStringList &columns,
+                          const std::vector<const TArrayOfSmallint *> &lists, bool newRows = false);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
     // Whether a table with a saison column has a row for the season.

@@ -1,9 +1,13 @@
-// Reads and writers that let a calculation run touch each table once.
+// Reads and writers that let a calculation run touch each table once, and the writers of many
+// rows at once.
 #include "store/Datenmodul.h"
 
+#include "store/IntegerRows.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
+
+#include <set>
 
 namespace orbisk {
 
@@ -51,6 +55,91 @@ std::map<int, std::map<qint64, qint64>> TDatenmodul1::ReadAllPlayerTotals()
             (*columns[i])[player] = query.intValue(static_cast<int>(i) + 1);
     }
     return totals;
+}
+
+// Binds a row's values to a per-row statement's placeholders :c0, :c1, … in the order
+// `order` gives them in the text.
+static void bindRow(Statement &statement, std::span<const qint64> row,
+                    const std::vector<int> &order)
+{
+    for (std::size_t i = 0; i < order.size(); ++i)
+        statement.bindAt(static_cast<int>(i), row[static_cast<std::size_t>(order[i])]);
+}
+
+void TDatenmodul1::insertRows(const QString &table, const QStringList &columns,
+                              const IntegerRows &rows)
+{
+    if (rows.empty())
+        return;
+    QStringList quoted;
+    QStringList placeholders;
+    std::vector<int> order;
+    for (int c = 0; c < columns.size(); ++c) {
+        quoted << q(columns[c]);
+        placeholders << QStringLiteral(":c%1").arg(c);
+        order.push_back(c);
+    }
+    const QString into = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                             .arg(q(table), quoted.join(QLatin1String(", ")));
+    if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
+        statement(into + rows.sql()).exec();
+        return;
+    }
+    Transaction transaction(*this);
+    Statement insert = statement(into + QLatin1Char('(') + placeholders.join(QLatin1String(", ")) +
+                                 QLatin1Char(')'));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        bindRow(insert, rows.row(r), order);
+        insert.exec();
+    }
+    transaction.commit();
+}
+
+IntegerRows TDatenmodul1::updateRows(const QString &table, const QStringList &columns,
+                                     const IntegerRows &rows)
+{
+    IntegerRows unmatched(rows.columns());
+    if (rows.empty())
+        return unmatched;
+    const QString key = q(columns.front());
+    QStringList assignments;
+    if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
+        for (int c = 1; c < columns.size(); ++c)
+            assignments << QStringLiteral("%1 = v.column%2").arg(q(columns[c])).arg(c + 1);
+        Statement update = statement(
+            QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1 "
+                           "RETURNING v.column1")
+                .arg(q(table), assignments.join(QLatin1String(", ")), rows.sql(), key));
+        update.exec();
+        std::set<qint64> matched;
+        while (update.next())
+            matched.insert(update.intValue(0));
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (!matched.contains(rows.row(r).front()))
+                unmatched.add(rows.row(r));
+        }
+        return unmatched;
+    }
+    // The placeholders in the text's order: the values, then the key.
+    std::vector<int> order;
+    for (int c = 1; c < columns.size(); ++c) {
+        assignments << QStringLiteral("%1 = :c%2").arg(q(columns[c])).arg(c - 1);
+        order.push_back(c);
+    }
+    order.push_back(0);
+    const QString keyPlaceholder = QStringLiteral(":c%1").arg(columns.size() - 1);
+    Statement update =
+        statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                      .arg(q(table), assignments.join(QLatin1String(", ")), key, keyPlaceholder));
+    Transaction transaction(*this);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        bindRow(update, rows.row(r), order);
+        update.exec();
+        if (update.rowsAffected() == 0)
+            unmatched.add(rows.row(r));
+    }
+    transaction.commit();
+    return unmatched;
 }
 
 void TDatenmodul1::StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals)

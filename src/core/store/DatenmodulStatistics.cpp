@@ -3,6 +3,7 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "store/IntegerRows.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
@@ -205,31 +206,37 @@ void TDatenmodul1::InsertSeasonRow(int spielerNr, const TArrayOfInteger &points,
     insert.exec();
 }
 
-void TDatenmodul1::addDayList(const QString &table, int matchday, const TArrayOfInteger &players,
-                              int points)
+void TDatenmodul1::addDayList(const QString &table, const std::vector<DayListEntry> &days)
 {
-    Transaction transaction(*this);
-    Statement insert = statement(
-        QStringLiteral(
-            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspieltag, :parspielernr, :parpunkte)")
-            .arg(q(table), q(Spieltag), q(Spielernr), q(Punkte)));
-    insert.bind("parspieltag", matchday).bind("parpunkte", points);
-    for (qint32 player : players) {
-        if (player == 0)
-            break;
-        insert.bind("parspielernr", player).exec();
+    IntegerRows rows(3);
+    for (const DayListEntry &day : days) {
+        for (qint32 player : day.players) {
+            if (player == 0)
+                break;
+            rows.add({day.matchday, player, day.points});
+        }
     }
-    transaction.commit();
+    insertRows(table, {Spieltag, Spielernr, Punkte}, rows);
 }
 
 void TDatenmodul1::AddDayWinner(int matchday, const TArrayOfInteger &players, int points)
 {
-    addDayList(dayWinnersTable(requireSeason()), matchday, players, points);
+    AddDayWinners({{matchday, players, points}});
 }
 
 void TDatenmodul1::AddDayLoser(int matchday, const TArrayOfInteger &players, int points)
 {
-    addDayList(dayLosersTable(requireSeason()), matchday, players, points);
+    AddDayLosers({{matchday, players, points}});
+}
+
+void TDatenmodul1::AddDayWinners(const std::vector<DayListEntry> &days)
+{
+    addDayList(dayWinnersTable(requireSeason()), days);
+}
+
+void TDatenmodul1::AddDayLosers(const std::vector<DayListEntry> &days)
+{
+    addDayList(dayLosersTable(requireSeason()), days);
 }
 
 std::vector<qint64> TDatenmodul1::seasonPlayers()
@@ -247,47 +254,33 @@ std::vector<qint64> TDatenmodul1::seasonPlayers()
 
 void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses)
 {
-    const std::vector<qint64> players = seasonPlayers();
-    Transaction transaction(*this);
-    Statement insert = statement(
-        QStringLiteral(
-            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspielernr, :partagessieg, :partagesletzter)")
-            .arg(q(playerStatsTable(requireSeason())), q(Spielernr),
-                 q(playerStatColumn(PlayerStat::Tagessieg)),
-                 q(playerStatColumn(PlayerStat::Tagesletzter))));
-    for (std::size_t i = 1; i < wins.size(); ++i) {
-        if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
-            continue;
-        insert.bind("parspielernr", static_cast<qint32>(i))
-            .bind("partagessieg", wins[i])
-            .bind("partagesletzter", checkedAt(losses, static_cast<qsizetype>(i), "Tagesletzter"))
-            .exec();
-    }
-    transaction.commit();
+    writePlayerStats(
+        {playerStatColumn(PlayerStat::Tagessieg), playerStatColumn(PlayerStat::Tagesletzter)},
+        {&wins, &losses}, true);
 }
 
-void TDatenmodul1::updatePlayerStats(const QStringList &columns,
-                                     const std::vector<const TArrayOfSmallint *> &lists)
+void TDatenmodul1::writePlayerStats(const QStringList &columns,
+                                    const std::vector<const TArrayOfSmallint *> &lists,
+                                    bool newRows)
 {
+    // The season players' values, range-checked before anything is written.
     const std::vector<qint64> players = seasonPlayers();
-    QStringList assignments;
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        assignments << QStringLiteral("%1 = :par%2").arg(q(columns[c])).arg(c);
-    Transaction transaction(*this);
-    Statement update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parspielernr")
-                                     .arg(q(playerStatsTable(requireSeason())),
-                                          assignments.join(QLatin1String(", ")), q(Spielernr)));
+    IntegerRows rows(static_cast<int>(lists.size()) + 1);
+    std::vector<qint64> row(lists.size() + 1);
     const TArrayOfSmallint &first = *lists.front();
     for (std::size_t i = 1; i < first.size(); ++i) {
         if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
             continue;
-        update.bind("parspielernr", static_cast<qint32>(i));
+        row[0] = static_cast<qint64>(i);
         for (std::size_t c = 0; c < lists.size(); ++c)
-            update.bind(QStringLiteral("par%1").arg(c),
-                        checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste"));
-        update.exec();
+            row[c + 1] = checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste");
+        rows.add(row);
     }
-    transaction.commit();
+    const QString table = playerStatsTable(requireSeason());
+    if (newRows)
+        insertRows(table, QStringList{Spielernr} + columns, rows);
+    else
+        updateRows(table, QStringList{Spielernr} + columns, rows); // a player without a row: none
 }
 
 void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
@@ -295,7 +288,7 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
                                               const TArrayOfSmallint &paying,
                                               const TArrayOfSmallint &repdigits)
 {
-    updatePlayerStats(
+    writePlayerStats(
         {playerStatColumn(PlayerStat::Gesamtfuehrend), playerStatColumn(PlayerStat::Gesamtletzter),
          playerStatColumn(PlayerStat::Zahlender), playerStatColumn(PlayerStat::Schnapszahl)},
         {&leading, &last, &paying, &repdigits});
@@ -304,9 +297,9 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
 void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                                        const TArrayOfSmallint &place)
 {
-    updatePlayerStats({playerStatColumn(PlayerStat::Bestwert),
-                       playerStatColumn(PlayerStat::Badwert), playerStatColumn(PlayerStat::Platz)},
-                      {&best, &worst, &place});
+    writePlayerStats({playerStatColumn(PlayerStat::Bestwert), playerStatColumn(PlayerStat::Badwert),
+                      playerStatColumn(PlayerStat::Platz)},
+                     {&best, &worst, &place});
 }
 
 void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
@@ -324,21 +317,13 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
         return;
     Transaction transaction(*this);
     ensureColumn(table, season, type);
-    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :parspielernr")
-                                   .arg(q(table), q(Spielernr)));
-    Statement update =
-        statement(QStringLiteral("UPDATE %1 SET %2 = :parwert WHERE %3 = :parspielernr")
-                      .arg(q(table), q(season), q(Spielernr)));
-    Statement insert =
-        statement(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielernr, :parwert)")
-                      .arg(q(table), q(Spielernr), q(season)));
-    for (const auto &[nr, value] : values) {
-        find.bind("parspielernr", nr).exec();
-        const bool exists = find.next() && find.intValue(0) > 0;
-        find.finish();
-        Statement &write = exists ? update : insert;
-        write.bind("parspielernr", nr).bind("parwert", value).exec();
-    }
+    statement(createSpielernrIndex(m_dialect, table)).exec();
+    IntegerRows rows(2);
+    for (const auto &[nr, value] : values)
+        rows.add({nr, value});
+    // A player's rows get the value; a player without a row gets one.
+    const IntegerRows missing = updateRows(table, {Spielernr, season}, rows);
+    insertRows(table, {Spielernr, season}, missing);
     transaction.commit();
 }
 

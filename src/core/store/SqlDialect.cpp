@@ -68,7 +68,7 @@ QString SqlDialect::listColumnsQuery() const
 {
     if (m_engine == Engine::SQLite)
         return QStringLiteral("SELECT name FROM pragma_table_info(:name)");
-    return QStringLiteral("SELECT column_name FROM information_schema.columns "
+    return QStringLiteral("SELECT column_name AS name FROM information_schema.columns "
                           "WHERE table_schema = current_schema() AND table_name = :name");
 }
 

@@ -34,7 +34,8 @@ public:
 
     // User tables and views as (name, isView) pairs, unordered.
     QString listTablesQuery() const;
-    // Column names of a table; the table name is bound as :name (never spliced in).
+    // Column names of a table, as the column "name"; the table name is bound as :name (never
+    // spliced in).
     QString listColumnsQuery() const;
 
     QString dropTableIfExists(const QString &table) const;
