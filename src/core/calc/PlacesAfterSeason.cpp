@@ -36,21 +36,19 @@ std::vector<std::pair<qint64, qint64>> seasonTotals(const SeasonModel &model)
 std::vector<qint64> allTimeSums(const StepInput &in, int year)
 {
     std::vector<qint64> sums(1, 0);
-    const std::map<int, std::map<qint64, qint64>> stored = in.store.ReadAllPlayerTotals();
+    const StoredSeasonPoints stored = in.store.ReadAllPlayerTotals();
     const CurrentSeasonGuard restore(in.store);
     for (int y : in.store.SeasonYears()) {
         if (y > year)
             break;
         in.store.setCurrentSeasonTable(seasonName(y));
         in.advance(in.playerCount);
-        const auto column = stored.find(y);
-        for (const auto &[lftNr, spielerNr] : in.store.ReadRowPlayerNumbers()) {
-            if (lftNr < 1 || lftNr > in.playerCount)
-                continue;
+        const int column = stored.column(y);
+        for (qint64 spielerNr : in.store.ReadRowPlayerNumbers(in.playerCount)) {
             const int nr = checkedNarrow<qint16>(spielerNr, "Spielernr");
             if (nr == 0)
                 continue;
-            if (column == stored.end())
+            if (column < 0)
                 throw Error(Error::Kind::Database,
                             QStringLiteral("Die Saison %1 ist noch nicht berechnet "
                                            "(StatistikPunkte hat keine Spalte %1). Saisons "
@@ -60,10 +58,8 @@ std::vector<qint64> allTimeSums(const StepInput &in, int year)
                 throw Error::range(QStringLiteral("Spielernr %1").arg(nr));
             if (static_cast<std::size_t>(nr) >= sums.size())
                 sums.resize(static_cast<std::size_t>(nr) + 1, 0);
-            const auto points = column->second.find(nr);
-            if (points != column->second.end())
-                sums[static_cast<std::size_t>(nr)] +=
-                    checkedNarrow<qint32>(points->second, "Punkte");
+            sums[static_cast<std::size_t>(nr)] +=
+                checkedNarrow<qint32>(stored.value(column, nr), "Punkte");
         }
     }
     return sums;

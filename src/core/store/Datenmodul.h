@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orbisk {
@@ -44,6 +45,18 @@ struct DayListEntry {
     int matchday = 0;
     TArrayOfInteger players;
     int points = 0;
+};
+
+// StatistikPunkte as stored: its season columns and each player's value in them.
+struct StoredSeasonPoints {
+    std::vector<int> years;                        // the season columns
+    std::unordered_map<qint64, std::size_t> rowOf; // Spielernr → his row (of two, the last)
+    std::vector<qint64> values;                    // row by row, a value per season column
+
+    // The column of a season; -1 when StatistikPunkte has none.
+    int column(int year) const;
+    // A player's value in a column; an empty cell, or a player without a row, reads 0.
+    qint64 value(int column, qint64 spielerNr) const;
 };
 
 // The data module: the league database's connection and every statement on it. Nothing else
@@ -128,11 +141,11 @@ public:
     void ResetStatisticTables();
 
     // --- Calculation run (DatenmodulCalc.cpp) ---
-    // (lftNr, Spielernr) of every row of the current season table, ordered by lftNr.
-    std::vector<std::pair<qint64, qint64>> ReadRowPlayerNumbers();
-    // StatistikPunkte in one query: per season column (by year), each Spielernr's value. An
-    // empty cell reads 0; of two rows of one player the last wins.
-    std::map<int, std::map<qint64, qint64>> ReadAllPlayerTotals();
+    // The Spielernr of the current season table's rows 1 … lastLftNr, read as one list (in no
+    // particular order); a row without one is left out.
+    std::vector<qint64> ReadRowPlayerNumbers(qint64 lastLftNr);
+    // StatistikPunkte in one query.
+    StoredSeasonPoints ReadAllPlayerTotals();
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
     // caller from the season already in memory, so the season table is not read again.
     void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);

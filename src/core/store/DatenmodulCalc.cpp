@@ -2,59 +2,82 @@
 // rows at once.
 #include "store/Datenmodul.h"
 
+#include "Error.h"
 #include "store/IntegerRows.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orbisk {
 
 using namespace schema;
 
-std::vector<std::pair<qint64, qint64>> TDatenmodul1::ReadRowPlayerNumbers()
+int StoredSeasonPoints::column(int year) const
 {
-    std::vector<std::pair<qint64, qint64>> rows;
-    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
-                                    .arg(q(lftNr), q(Spielernr), q(requireSeason())));
-    query.exec();
-    while (query.next())
-        rows.emplace_back(query.intValue(0), query.intValue(1));
-    return rows;
+    const auto found = std::find(years.begin(), years.end(), year);
+    return found == years.end() ? -1 : static_cast<int>(found - years.begin());
 }
 
-std::map<int, std::map<qint64, qint64>> TDatenmodul1::ReadAllPlayerTotals()
+qint64 StoredSeasonPoints::value(int column, qint64 spielerNr) const
+{
+    const auto row = rowOf.find(spielerNr);
+    if (row == rowOf.end())
+        return 0;
+    return values[row->second * years.size() + static_cast<std::size_t>(column)];
+}
+
+std::vector<qint64> TDatenmodul1::ReadRowPlayerNumbers(qint64 lastLftNr)
+{
+    // One text instead of a result row per season row: the all-time places of a season read
+    // this of every earlier season.
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 BETWEEN 1 AND :parlftnr")
+                      .arg(m_dialect.integerList(q(Spielernr)), q(requireSeason()), q(lftNr)));
+    query.bind("parlftnr", lastLftNr).exec();
+    std::vector<qint64> players;
+    const QString list = query.next() ? query.textValue(0) : QString();
+    for (const QStringView number : QStringView(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        players.push_back(number.toLongLong(&ok));
+        if (!ok)
+            throw Error(Error::Kind::Database,
+                        QStringLiteral("Die Spielernr „%1“ der Saison %2 ist keine ganze Zahl.")
+                            .arg(number.toString(), requireSeason()));
+    }
+    return players;
+}
+
+StoredSeasonPoints TDatenmodul1::ReadAllPlayerTotals()
 {
     // The season columns first, so a column without any row is still known.
-    std::map<int, std::map<qint64, qint64>> totals;
-    std::vector<int> years;
+    StoredSeasonPoints stored;
     {
         Statement columns = statement(m_dialect.listColumnsQuery());
         columns.bind("name", StatistikPunkte).exec();
         while (columns.next()) {
             const QString name = columns.textValue(0);
             if (isSeasonYear(name))
-                years.push_back(name.toInt());
+                stored.years.push_back(name.toInt());
         }
     }
-    if (years.empty())
-        return totals;
+    if (stored.years.empty())
+        return stored;
     QStringList selected{q(Spielernr)};
-    std::vector<std::map<qint64, qint64> *> columns;
-    for (int year : years) {
+    for (int year : stored.years)
         selected << q(QString::number(year));
-        columns.push_back(&totals[year]);
-    }
     Statement query = statement(QStringLiteral("SELECT %1 FROM %2")
                                     .arg(selected.join(QLatin1String(", ")), q(StatistikPunkte)));
     query.exec();
+    const auto columns = static_cast<int>(stored.years.size());
     while (query.next()) {
-        const qint64 player = query.intValue(0);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            (*columns[i])[player] = query.intValue(static_cast<int>(i) + 1);
+        stored.rowOf[query.intValue(0)] = stored.values.size() / stored.years.size();
+        for (int c = 1; c <= columns; ++c)
+            stored.values.push_back(query.intValue(c));
     }
-    return totals;
+    return stored;
 }
 
 // Binds a row's values to a per-row statement's placeholders :c0, :c1, … in the order

@@ -72,6 +72,13 @@ QString SqlDialect::listColumnsQuery() const
                           "WHERE table_schema = current_schema() AND table_name = :name");
 }
 
+QString SqlDialect::integerList(const QString &expression) const
+{
+    if (m_engine == Engine::SQLite)
+        return QStringLiteral("group_concat(%1, ',')").arg(expression);
+    return QStringLiteral("string_agg(CAST(%1 AS TEXT), ',')").arg(expression);
+}
+
 QString SqlDialect::dropTableIfExists(const QString &table) const
 {
     return QStringLiteral("DROP TABLE IF EXISTS ") + quote(table);

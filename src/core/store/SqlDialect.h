@@ -38,6 +38,9 @@ public:
     // spliced in).
     QString listColumnsQuery() const;
 
+    // An aggregate of an integer expression's values as one text, separated by commas.
+    QString integerList(const QString &expression) const;
+
     QString dropTableIfExists(const QString &table) const;
     QString addColumn(const QString &table, const QString &column, const QString &type) const;
 
