@@ -106,6 +106,8 @@ TDatenmodul1::TDatenmodul1(const QString &connectionName)
 
 TDatenmodul1::~TDatenmodul1()
 {
+    // The kept statements belong to the connection that is closed next.
+    m_kept.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (m_transactionDepth > 0)
@@ -123,6 +125,24 @@ QSqlDatabase TDatenmodul1::database() const
 Statement TDatenmodul1::statement(const QString &sql) const
 {
     return Statement(database(), sql);
+}
+
+StatementUse TDatenmodul1::kept(const QString &sql)
+{
+    std::unique_ptr<Statement> &kept = m_kept[sql];
+    if (!kept)
+        kept = std::make_unique<Statement>(database(), sql);
+    return StatementUse(*kept);
+}
+
+void TDatenmodul1::execAll(const QStringList &statements)
+{
+    if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
+        statement(statements.join(QLatin1String("; "))).exec();
+        return;
+    }
+    for (const QString &sql : statements)
+        statement(sql).exec();
 }
 
 void TDatenmodul1::setCurrentSeasonTable(const QString &season)
@@ -211,11 +231,11 @@ bool TDatenmodul1::TableExists(const QString &table)
 bool TDatenmodul1::ColumnExists(const QString &table, const QString &column)
 {
     // Compared in the query: a statistic table has a column per season.
-    Statement query = statement(
-        QStringLiteral("SELECT COUNT(*) FROM (%1) AS c WHERE LOWER(c.name) = LOWER(:column)")
-            .arg(m_dialect.listColumnsQuery()));
-    query.bind("name", table).bind("column", column).exec();
-    return query.next() && query.intValue(0) > 0;
+    const StatementUse query =
+        kept(QStringLiteral("SELECT COUNT(*) FROM (%1) AS c WHERE LOWER(c.name) = LOWER(:column)")
+                 .arg(m_dialect.listColumnsQuery()));
+    query->bind("name", table).bind("column", column).exec();
+    return query->next() && query->intValue(0) > 0;
 }
 
 std::vector<int> TDatenmodul1::SeasonYears()
@@ -445,11 +465,11 @@ std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable()
 QString TDatenmodul1::ReadLastCalculationDate()
 {
     QString result = QStringLiteral("---");
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                    .arg(q(Datum), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", requireSeason()).exec();
-    while (query.next()) {
-        const QString stored = query.textValue(0);
+    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                        .arg(q(Datum), q(letzteBerechnung), q(saison)));
+    query->bind("parsaison", requireSeason()).exec();
+    while (query->next()) {
+        const QString stored = query->textValue(0);
         QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
         result = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
     }
@@ -458,12 +478,12 @@ QString TDatenmodul1::ReadLastCalculationDate()
 
 int TDatenmodul1::ReadLastMatchday()
 {
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                    .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", requireSeason()).exec();
+    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                        .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
+    query->bind("parsaison", requireSeason()).exec();
     qint64 matchday = 0;
-    while (query.next())
-        matchday = query.intValue(0);
+    while (query->next())
+        matchday = query->intValue(0);
     return checkedNarrow<qint32>(matchday, "Spieltag");
 }
 

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <map>
@@ -17,6 +18,7 @@ namespace orbisk {
 
 class IntegerRows;
 class Statement;
+class StatementUse;
 
 // The counters of a season's Siege_Letzter table, one per column.
 enum class PlayerStat {
@@ -168,6 +170,11 @@ public:
 
 private:
     Statement statement(const QString &sql) const;
+    // A statement on the fixed tables that a calculation runs again for every season, prepared
+    // once per connection: on PostgreSQL each preparation costs two more trips to the server.
+    StatementUse kept(const QString &sql);
+    // Runs statements without values: one by one on SQLite, in one trip on PostgreSQL.
+    void execAll(const QStringList &statements);
     // The current season's row by lftNr (placeholder :parlftnr), every column.
     Statement seasonRowQuery();
     const QString &requireSeason() const;
@@ -176,24 +183,28 @@ private:
     void readDayList(const QString &table, int matchday, int &points, TArrayOfInteger &players);
     void addDayList(const QString &table, const std::vector<DayListEntry> &days);
     // Write rows of integers into `columns` of `table`: as new rows, or the values after the
-    // first column into the rows whose first column holds the row's first value (the rows that
-    // match none are returned). One statement per row on SQLite, where a statement costs little
-    // next to its row; one for all rows on PostgreSQL, where each is a trip to the server.
+    // first column into the rows whose first column holds the row's first value. One statement
+    // per row on SQLite, where a statement costs little next to its row; one for all rows on
+    // PostgreSQL, where each is a trip to the server.
     void insertRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
-    IntegerRows updateRows(const QString &table, const QStringList &columns,
-                           const IntegerRows &rows);
+    void updateRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
+    // The rows whose first value no row of `table` holds in its column `key`.
+    IntegerRows rowsWithoutMatch(const QString &table, const QString &key, const IntegerRows &rows);
     // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
     // new rows, or into the rows that exist.
     void writePlayerStats(const QStringList &columns,
                           const std::vector<const TArrayOfSmallint *> &lists, bool newRows = false);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
-    // Whether a table with a saison column has a row for the season.
-    bool seasonRowExists(const QString &table, const QString &season);
+    // Writes the values into the season's rows of a table with a saison column
+    // (letzteBerechnung, Sieger), or into a new row when the season has none.
+    void storeSeasonRow(const QString &table, const QString &season,
+                        const std::vector<std::pair<QString, QVariant>> &values);
     void ensureColumn(const QString &table, const QString &column, const QString &type);
 
     QString m_connectionName;
     SqlDialect m_dialect;
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

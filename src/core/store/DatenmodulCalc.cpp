@@ -118,51 +118,65 @@ void TDatenmodul1::insertRows(const QString &table, const QStringList &columns,
     transaction.commit();
 }
 
-IntegerRows TDatenmodul1::updateRows(const QString &table, const QStringList &columns,
-                                     const IntegerRows &rows)
+IntegerRows TDatenmodul1::rowsWithoutMatch(const QString &table, const QString &key,
+                                           const IntegerRows &rows)
 {
-    IntegerRows unmatched(rows.columns());
+    std::set<qint64> present;
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(key), q(table)));
+    query.exec();
+    while (query.next())
+        present.insert(query.intValue(0));
+    IntegerRows missing(rows.columns());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (!present.contains(rows.row(r).front()))
+            missing.add(rows.row(r));
+    }
+    return missing;
+}
+
+void TDatenmodul1::updateRows(const QString &table, const QStringList &columns,
+                              const IntegerRows &rows)
+{
     if (rows.empty())
-        return unmatched;
+        return;
     const QString key = q(columns.front());
+    // A row that holds the values already is left alone: a recalculation rewrites nothing
+    // that stays (on PostgreSQL, every rewrite leaves a dead row version until the commit).
     QStringList assignments;
+    QStringList changes;
     if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
-        for (int c = 1; c < columns.size(); ++c)
-            assignments << QStringLiteral("%1 = v.column%2").arg(q(columns[c])).arg(c + 1);
-        Statement update = statement(
-            QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1 "
-                           "RETURNING v.column1")
-                .arg(q(table), assignments.join(QLatin1String(", ")), rows.sql(), key));
-        update.exec();
-        std::set<qint64> matched;
-        while (update.next())
-            matched.insert(update.intValue(0));
-        for (qsizetype r = 0; r < rows.size(); ++r) {
-            if (!matched.contains(rows.row(r).front()))
-                unmatched.add(rows.row(r));
+        for (int c = 1; c < columns.size(); ++c) {
+            const QString value = QStringLiteral("v.column%1").arg(c + 1);
+            assignments << QStringLiteral("%1 = %2").arg(q(columns[c]), value);
+            changes
+                << QStringLiteral("%1.%2 IS DISTINCT FROM %3").arg(q(table), q(columns[c]), value);
         }
-        return unmatched;
+        statement(QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v "
+                                 "WHERE %1.%4 = v.column1 AND (%5)")
+                      .arg(q(table), assignments.join(QLatin1String(", ")), rows.sql(), key,
+                           changes.join(QLatin1String(" OR "))))
+            .exec();
+        return;
     }
     // The placeholders in the text's order: the values, then the key.
     std::vector<int> order;
     for (int c = 1; c < columns.size(); ++c) {
-        assignments << QStringLiteral("%1 = :c%2").arg(q(columns[c])).arg(c - 1);
+        const QString value = QStringLiteral(":c%1").arg(c - 1);
+        assignments << QStringLiteral("%1 = %2").arg(q(columns[c]), value);
+        changes << QStringLiteral("%1 IS DISTINCT FROM %2").arg(q(columns[c]), value);
         order.push_back(c);
     }
     order.push_back(0);
     const QString keyPlaceholder = QStringLiteral(":c%1").arg(columns.size() - 1);
-    Statement update =
-        statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                      .arg(q(table), assignments.join(QLatin1String(", ")), key, keyPlaceholder));
+    Statement update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4 AND (%5)")
+                                     .arg(q(table), assignments.join(QLatin1String(", ")), key,
+                                          keyPlaceholder, changes.join(QLatin1String(" OR "))));
     Transaction transaction(*this);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         bindRow(update, rows.row(r), order);
         update.exec();
-        if (update.rowsAffected() == 0)
-            unmatched.add(rows.row(r));
     }
     transaction.commit();
-    return unmatched;
 }
 
 void TDatenmodul1::StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals)

@@ -57,13 +57,13 @@ QString playerStatColumn(PlayerStat stat)
 
 int TDatenmodul1::ReadSeasonWinner(const QString &season, int &points)
 {
-    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
-                                    .arg(q(Spielernr), q(punkte), q(Sieger), q(saison)));
-    query.bind("parsaison", season).exec();
+    const StatementUse query = kept(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
+                                        .arg(q(Spielernr), q(punkte), q(Sieger), q(saison)));
+    query->bind("parsaison", season).exec();
     qint64 winner = 0;
-    while (query.next()) {
-        winner = query.intValue(0);
-        points = checkedNarrow<qint32>(query.intValue(1), "Punkte");
+    while (query->next()) {
+        winner = query->intValue(0);
+        points = checkedNarrow<qint32>(query->intValue(1), "Punkte");
     }
     return checkedNarrow<qint32>(winner, "Spielernr");
 }
@@ -322,7 +322,8 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
     for (const auto &[nr, value] : values)
         rows.add({nr, value});
     // A player's rows get the value; a player without a row gets one.
-    const IntegerRows missing = updateRows(table, {Spielernr, season}, rows);
+    const IntegerRows missing = rowsWithoutMatch(table, Spielernr, rows);
+    updateRows(table, {Spielernr, season}, rows);
     insertRows(table, {Spielernr, season}, missing);
     transaction.commit();
 }
@@ -360,77 +361,66 @@ void TDatenmodul1::StorePointsAfterSeason()
     storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), {totals.begin(), totals.end()});
 }
 
-bool TDatenmodul1::seasonRowExists(const QString &table, const QString &season)
+void TDatenmodul1::storeSeasonRow(const QString &table, const QString &season,
+                                  const std::vector<std::pair<QString, QVariant>> &values)
 {
-    Statement find = statement(
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)").arg(q(table), q(saison)));
-    find.bind("parsaison", season).exec();
-    return find.next() && find.intValue(0) > 0;
+    QStringList assignments;
+    QStringList columns{q(saison)};
+    QStringList placeholders{QStringLiteral(":parsaison")};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const QString placeholder = QStringLiteral(":par%1").arg(i);
+        assignments << QStringLiteral("%1 = %2").arg(q(values[i].first), placeholder);
+        columns << q(values[i].first);
+        placeholders << placeholder;
+    }
+    const auto bindAll = [&](const StatementUse &write) {
+        write->bind("parsaison", season);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            write->bind(QStringLiteral("par%1").arg(i), values[i].second);
+        write->exec();
+    };
+    Transaction transaction(*this);
+    // The season's rows get the values; a season without a row gets one.
+    const StatementUse update =
+        kept(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parsaison")
+                 .arg(q(table), assignments.join(QLatin1String(", ")), q(saison)));
+    bindAll(update);
+    if (update->rowsAffected() == 0) {
+        const StatementUse insert = kept(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(q(table), columns.join(QLatin1String(", ")),
+                                                  placeholders.join(QLatin1String(", "))));
+        bindAll(insert);
+    }
+    transaction.commit();
 }
 
 void TDatenmodul1::StoreLastMatchday(const QString &season, int matchday)
 {
     parseSeasonYear(season);
-    Transaction transaction(*this);
-    const bool exists = seasonRowExists(letzteBerechnung, season);
-    const QString sql =
-        exists ? QStringLiteral("UPDATE %1 SET %2 = :parspieltag WHERE %3 = :parsaison")
-                     .arg(q(letzteBerechnung), q(Spieltag), q(saison))
-               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :parspieltag)")
-                     .arg(q(letzteBerechnung), q(Spieltag), q(saison));
-    statement(sql).bind("parsaison", season).bind("parspieltag", matchday).exec();
-    transaction.commit();
+    storeSeasonRow(letzteBerechnung, season, {{Spieltag, matchday}});
 }
 
 void TDatenmodul1::StoreSeasonWinner(int points, int matchday, int spielerNr)
 {
-    const QString &season = requireSeason();
-    Transaction transaction(*this);
-    const bool exists = seasonRowExists(Sieger, season);
-    const bool final = matchday == kMatchdays;
-    const QString table = q(Sieger);
-    QString sql;
-    if (exists && final)
-        sql = QStringLiteral(
-                  "UPDATE %1 SET %2 = :parpunkte, %3 = :parspielernr WHERE %4 = :parsaison")
-                  .arg(table, q(punkte), q(Spielernr), q(saison));
-    else if (exists)
-        sql = QStringLiteral("UPDATE %1 SET %2 = :parpunkte WHERE %3 = :parsaison")
-                  .arg(table, q(punkte), q(saison));
-    else if (final)
-        sql = QStringLiteral(
-                  "INSERT INTO %1 (%2, %3, %4) VALUES (:parsaison, :parspielernr, :parpunkte)")
-                  .arg(table, q(saison), q(Spielernr), q(punkte));
+    // The winner is named only once the last match day is in.
+    if (matchday == kMatchdays)
+        storeSeasonRow(Sieger, requireSeason(), {{punkte, points}, {Spielernr, spielerNr}});
     else
-        sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parsaison, :parpunkte)")
-                  .arg(table, q(saison), q(punkte));
-    Statement write = statement(sql);
-    write.bind("parsaison", season).bind("parpunkte", points);
-    if (final)
-        write.bind("parspielernr", spielerNr);
-    write.exec();
-    transaction.commit();
+        storeSeasonRow(Sieger, requireSeason(), {{punkte, points}});
 }
 
 void TDatenmodul1::ResetStatisticTables()
 {
     const QString &season = requireSeason();
     Transaction transaction(*this);
-    for (const QString &table : {dayWinnersTable(season), dayLosersTable(season)}) {
-        statement(m_dialect.dropTableIfExists(table)).exec();
-        statement(createDayListTable(m_dialect, table)).exec();
-    }
-    statement(m_dialect.dropTableIfExists(playerStatsTable(season))).exec();
-    statement(createPlayerStatsTable(m_dialect, season)).exec();
+    execAll({m_dialect.dropTableIfExists(dayWinnersTable(season)),
+             createDayListTable(m_dialect, dayWinnersTable(season)),
+             m_dialect.dropTableIfExists(dayLosersTable(season)),
+             createDayListTable(m_dialect, dayLosersTable(season)),
+             m_dialect.dropTableIfExists(playerStatsTable(season)),
+             createPlayerStatsTable(m_dialect, season)});
 
-    const bool exists = seasonRowExists(letzteBerechnung, season);
-    const QString sql =
-        exists ? QStringLiteral("UPDATE %1 SET %2 = :pardatum WHERE %3 = :parsaison")
-               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :pardatum)");
-    statement(sql.arg(q(letzteBerechnung), q(Datum), q(saison)))
-        .bind("parsaison", season)
-        .bind("pardatum", QDate::currentDate().toString(Qt::ISODate))
-        .exec();
+    storeSeasonRow(letzteBerechnung, season, {{Datum, QDate::currentDate().toString(Qt::ISODate)}});
     transaction.commit();
 }
 

@@ -48,6 +48,21 @@ private:
     QSet<QString> m_bound;
 };
 
+// A statement kept for reuse (TDatenmodul1::kept), for the length of one use: finished when the
+// use ends, however it ends, so that no unfinished read stays open on the connection.
+class StatementUse {
+public:
+    explicit StatementUse(Statement &statement) : m_statement(statement) {}
+    ~StatementUse() { m_statement.finish(); }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+    Statement &operator*() const { return m_statement; }
+    Statement *operator->() const { return &m_statement; }
+
+private:
+    Statement &m_statement;
+};
+
 // Runs a statement without placeholders.
 void execSql(const QSqlDatabase &db, const QString &sql);
 
