@@ -7,24 +7,16 @@
 #
 #   bench/floor-ratio.sh [--build DIR] [--runs N] [--seasons S] [--players P] [--floor FILE]
 #
-# Use a Release build (default: build-release, with the targets orbisk-cli and
-# write-bench-league) and run it alone on the machine, e.g. under `flock /tmp/orbisk-cpu.lock`.
-# The floor script is looked for beside the main checkout (../shared/bench/sqlite_floor.py)
-# unless --floor names it.
+# Use a Release build and run it alone on the machine, e.g. under
+# `flock /tmp/orbisk-cpu.lock`. The floor script is looked for beside the main checkout
+# (../shared/bench/sqlite_floor.py) unless --floor names it.
 set -euo pipefail
+source "$(dirname "$0")/support/measure.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-release
-runs=5
-seasons=100
-players=127
 floor=
+set -- "${options[@]+"${options[@]}"}"
 while [ $# -gt 0 ]; do
   case $1 in
-    --build) build=$(cd "$2" && pwd); shift 2 ;;
-    --runs) runs=$2; shift 2 ;;
-    --seasons) seasons=$2; shift 2 ;;
-    --players) players=$2; shift 2 ;;
     --floor) floor=$2; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -33,11 +25,7 @@ if [ -z "$floor" ]; then
   main=$(dirname "$(cd "$root" && git rev-parse --path-format=absolute --git-common-dir)")
   floor=$main/../shared/bench/sqlite_floor.py
 fi
-cli=$build/src/cli/orbisk-cli
-writer=$build/bench/write-bench-league
-for tool in "$cli" "$writer" "$floor"; do
-  [ -e "$tool" ] || { echo "missing: $tool" >&2; exit 2; }
-done
+require "$cli" "$writer" "$floor"
 command -v sqlite3 >/dev/null || { echo "missing: sqlite3" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -58,10 +46,6 @@ measure() {
   awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/time" >>"$out"
 }
 
-median() {
-  sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 echo "league: $seasons seasons x $players players; $runs runs each, alternating"
 printf '%-14s %10s %10s %7s %12s\n' league "calc [s]" "floor [s]" ratio "calc peak"
 for league in fresh calculated; do
@@ -72,8 +56,8 @@ for league in fresh calculated; do
     measure "$league" "$work/floor.$league" sh -c 'sqlite3 "$1" <"$2"' floor "$work/run.db" \
       "$work/floor-$league.sql"
   done
-  calc=$(median "$work/calc.$league")
-  base=$(median "$work/floor.$league")
+  calc=$(median "$work/calc.$league" 1)
+  base=$(median "$work/floor.$league" 1)
   peak=$(awk '$2 > m { m = $2 } END { print m }' "$work/calc.$league")
   printf '%-14s %10.3f %10.3f %7.2f %9d kB\n' "$league" "$calc" "$base" \
     "$(awk -v a="$calc" -v b="$base" 'BEGIN { print a / b }')" "$peak"

@@ -55,8 +55,8 @@ void deleteRows(TestLeague &league, const LeagueCase &c)
         if (s.deletedRow > 0)
             execSql(league.store().database(),
                     QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
-                        .arg(league.q(QString::number(s.year)), league.q(QStringLiteral("lftNr")))
-                        .arg(s.deletedRow));
+                        .arg(league.q(QString::number(s.year)), league.q(QStringLiteral("lftNr")),
+                             QString::number(s.deletedRow)));
     }
 }
 
