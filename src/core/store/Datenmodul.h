@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -205,6 +206,7 @@ private:
     QString m_connectionName;
     SqlDialect m_dialect;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
+    std::set<QString> m_indexedTables; // StatistikPunkte, StatistikPlatz: index ensured
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

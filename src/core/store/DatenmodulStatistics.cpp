@@ -280,7 +280,7 @@ void TDatenmodul1::writePlayerStats(const QStringList &columns,
     if (newRows)
         insertRows(table, QStringList{Spielernr} + columns, rows);
     else
-        updateRows(table, QStringList{Spielernr} + columns, rows); // a player without a row: none
+        updateRows(table, QStringList{Spielernr} + columns, rows); // no row, no update
 }
 
 void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
@@ -317,7 +317,9 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
         return;
     Transaction transaction(*this);
     ensureColumn(table, season, type);
-    statement(createSpielernrIndex(m_dialect, table)).exec();
+    // Once per connection: an index lost with a rolled-back transaction costs only speed.
+    if (m_indexedTables.insert(table).second)
+        statement(createSpielernrIndex(m_dialect, table)).exec();
     IntegerRows rows(2);
     for (const auto &[nr, value] : values)
         rows.add({nr, value});
