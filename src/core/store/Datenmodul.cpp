@@ -180,6 +180,8 @@ TDatenmodul1::Transaction::~Transaction()
 {
     --m_store.m_transactionDepth;
     if (m_outermost && !m_done) {
+        m_store.m_knownColumns.clear();
+        m_store.m_indexedTables.clear();
         try {
             execSql(m_store.database(), QStringLiteral("ROLLBACK"));
         } catch (const Error &) {

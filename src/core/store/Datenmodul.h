@@ -189,8 +189,11 @@ private:
     // PostgreSQL, where each is a trip to the server.
     void insertRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
     void updateRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
-    // The rows whose first value no row of `table` holds in its column `key`.
-    IntegerRows rowsWithoutMatch(const QString &table, const QString &key, const IntegerRows &rows);
+    // Compares the rows with what `table` holds in `columns`: returns the rows whose first value
+    // no row of the table holds in columns[0], and adds to `changed` those with a row that
+    // holds other values than theirs. Rows that are stored as they stand are in neither.
+    IntegerRows compareRows(const QString &table, const QStringList &columns,
+                            const IntegerRows &rows, IntegerRows &changed);
     // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
     // new rows, or into the rows that exist.
     void writePlayerStats(const QStringList &columns,
@@ -206,7 +209,10 @@ private:
     QString m_connectionName;
     SqlDialect m_dialect;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
-    std::set<QString> m_indexedTables; // StatistikPunkte, StatistikPlatz: index ensured
+    // What this connection has seen of the schema, forgotten at a rollback that may undo it:
+    // the season columns of StatistikPunkte and StatistikPlatz, and their Spielernr indexes.
+    std::set<std::pair<QString, QString>> m_knownColumns;
+    std::set<QString> m_indexedTables;
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

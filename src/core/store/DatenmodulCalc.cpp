@@ -9,6 +9,7 @@
 #include "store/Statement.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace orbisk {
@@ -118,18 +119,39 @@ void TDatenmodul1::insertRows(const QString &table, const QStringList &columns,
     transaction.commit();
 }
 
-IntegerRows TDatenmodul1::rowsWithoutMatch(const QString &table, const QString &key,
-                                           const IntegerRows &rows)
+IntegerRows TDatenmodul1::compareRows(const QString &table, const QStringList &columns,
+                                      const IntegerRows &rows, IntegerRows &changed)
 {
-    std::set<qint64> present;
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(key), q(table)));
+    std::map<qint64, std::size_t> rowOf;
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        rowOf.emplace(rows.row(r).front(), static_cast<std::size_t>(r));
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted << q(column);
+    Statement query = statement(
+        QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QLatin1String(", ")), q(table)));
     query.exec();
-    while (query.next())
-        present.insert(query.intValue(0));
+    std::set<qint64> present;
+    std::set<qint64> differing;
+    while (query.next()) {
+        const qint64 key = query.intValue(0);
+        present.insert(key);
+        const auto row = rowOf.find(key);
+        if (row == rowOf.end())
+            continue;
+        const std::span<const qint64> values = rows.row(static_cast<qsizetype>(row->second));
+        for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
+            if (query.value(c).isNull() || query.intValue(c) != values[static_cast<std::size_t>(c)])
+                differing.insert(key);
+        }
+    }
     IntegerRows missing(rows.columns());
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (!present.contains(rows.row(r).front()))
+        const qint64 key = rows.row(r).front();
+        if (!present.contains(key))
             missing.add(rows.row(r));
+        else if (differing.contains(key))
+            changed.add(rows.row(r));
     }
     return missing;
 }

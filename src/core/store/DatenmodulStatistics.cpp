@@ -304,8 +304,11 @@ void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArra
 
 void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
 {
+    if (m_knownColumns.contains({table, column}))
+        return;
     if (!ColumnExists(table, column))
         statement(m_dialect.addColumn(table, column, type)).exec();
+    m_knownColumns.insert({table, column});
 }
 
 void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
@@ -317,15 +320,16 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
         return;
     Transaction transaction(*this);
     ensureColumn(table, season, type);
-    // Once per connection: an index lost with a rolled-back transaction costs only speed.
     if (m_indexedTables.insert(table).second)
         statement(createSpielernrIndex(m_dialect, table)).exec();
     IntegerRows rows(2);
     for (const auto &[nr, value] : values)
         rows.add({nr, value});
-    // A player's rows get the value; a player without a row gets one.
-    const IntegerRows missing = rowsWithoutMatch(table, Spielernr, rows);
-    updateRows(table, {Spielernr, season}, rows);
+    // A player's rows get the value; a player without a row gets one. A recalculation finds
+    // most values stored already and writes only what changed.
+    IntegerRows changed(2);
+    const IntegerRows missing = compareRows(table, {Spielernr, season}, rows, changed);
+    updateRows(table, {Spielernr, season}, changed);
     insertRows(table, {Spielernr, season}, missing);
     transaction.commit();
 }
