@@ -2,15 +2,20 @@
 
 namespace orbisk::bench {
 
-BenchLeague::BenchLeague(int seasons, int players, int firstYear)
+DemoLeague CreateBenchLeague(TDatenmodul1 &store, int seasons, int players, int firstYear)
 {
-    m_store = TDatenmodul1::open(databasePath(), TDatenmodul1::OpenMode::Create);
     DemoOptions options;
     options.seasons = seasons;
     options.players = players;
     options.firstYear = firstYear;
     options.newestSeasonMatchday = 34;
-    m_league = CreateDemoLeague(*m_store, options);
+    return CreateDemoLeague(store, options);
+}
+
+BenchLeague::BenchLeague(int seasons, int players, int firstYear)
+{
+    m_store = TDatenmodul1::open(databasePath(), TDatenmodul1::OpenMode::Create);
+    m_league = CreateBenchLeague(*m_store, seasons, players, firstYear);
 }
 
 } // namespace orbisk::bench

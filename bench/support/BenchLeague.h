@@ -9,6 +9,10 @@
 
 namespace orbisk::bench {
 
+// Writes the benchmark league into an empty database: `seasons` full seasons of `players`
+// members from `firstYear` on, none calculated.
+DemoLeague CreateBenchLeague(TDatenmodul1 &store, int seasons, int players, int firstYear = 1990);
+
 // A generated league in a temporary folder: `seasons` full seasons of `players` members.
 class BenchLeague {
 public:

@@ -8,16 +8,19 @@
 
 namespace orbisk::cli {
 
-static QString describe(TDatenmodul1 &store, const CalculationResult &result)
+static QString describe(const std::vector<QString> &names, const CalculationResult &result)
 {
     QString text = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, Spieltag %3, ")
                        .arg(seasonCaption(result.year), QString::number(result.rows),
                             QString::number(result.lastMatchday));
-    if (result.winner != 0)
-        return text + QStringLiteral("Sieger %1 mit %2 Punkten")
-                          .arg(store.PlayerDisplayName(result.winner),
-                               QString::number(result.leaderPoints));
-    return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
+    if (result.winner == 0)
+        return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
+    // A number without a player in Spieler has no name, as PlayerDisplayName gives it.
+    const auto nr = static_cast<std::size_t>(result.winner);
+    const QString name = result.winner > 0 && nr < names.size() ? names[nr] : QString();
+    // One arg() call: a name is not read again for %N.
+    return text + QStringLiteral("Sieger %1 mit %2 Punkten")
+                      .arg(name, QString::number(result.leaderPoints));
 }
 
 static int runCalc(Context &context)
@@ -47,8 +50,9 @@ static int runCalc(Context &context)
         const SeasonModel model = LoadSeason(*store, year);
         results.push_back(RunCalculation(*store, model, &progress));
     }
+    const std::vector<QString> names = store->PlayerDisplayNames();
     for (const CalculationResult &result : results)
-        context.out << describe(*store, result) << '\n';
+        context.out << describe(names, result) << '\n';
     return 0;
 }
 

@@ -29,6 +29,37 @@ std::vector<int> years(const std::vector<CalculationResult> &results)
     return list;
 }
 
+struct SeasonRows {
+    int year;
+    std::vector<Row> rows;
+    // A row deleted by hand after the first calculation (its lftNr; 0: none).
+    int deletedRow = 0;
+};
+
+struct LeagueCase {
+    const char *what;
+    std::vector<SeasonRows> seasons;
+    // The all-time places of players 1 … n stored for each season, in season order.
+    std::vector<std::vector<int>> places;
+};
+
+void addSeasons(TestLeague &league, const LeagueCase &c)
+{
+    for (const SeasonRows &s : c.seasons)
+        league.addSeason(s.year, s.rows);
+}
+
+void deleteRows(TestLeague &league, const LeagueCase &c)
+{
+    for (const SeasonRows &s : c.seasons) {
+        if (s.deletedRow > 0)
+            execSql(league.store().database(),
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                        .arg(league.q(QString::number(s.year)), league.q(QStringLiteral("lftNr")),
+                             QString::number(s.deletedRow)));
+    }
+}
+
 } // namespace
 
 TEST(AllTimePlaces, SumEveryEarlierSeason)
@@ -95,4 +126,58 @@ TEST(AllTimePlaces, RecalculatingAnEarlierSeasonKeepsLaterPlaces)
     calculate(league, 2003);
     EXPECT_EQ(places(league.store(), 2003, 2), (std::vector<int>{2, 1}));
     EXPECT_EQ(places(league.store(), 2004, 2), (std::vector<int>{1, 2}));
+}
+
+// The whole league at once and season by season, then both once more: the same stored
+// statistics.
+TEST(AllTimePlaces, AllAtOnceEqualSeasonBySeason)
+{
+    const LeagueCase cases[] = {
+        {"a season without rows between two full ones",
+         {{2003, {{kSpieler1, {100}}, {kSpieler2, {50}}}},
+          {2004, {}},
+          {2005, {{kSpieler1, {10}}, {kSpieler2, {100}}}}},
+         {{1, 2}, {1, 2}, {2, 1}}},
+        {"a player who misses seasons between two he played",
+         {{2003, {{kSpieler1, {100}}, {kSpieler2, {90}}, {kSpieler3, {80}}}},
+          {2004, {{kSpieler1, {10}}, {kSpieler2, {30}}}},
+          {2005, {{kSpieler2, {5}}}},
+          {2006, {{kSpieler3, {50}}, {kSpieler2, {1}}, {kSpieler1, {25}}}}},
+         {{1, 2, 3}, {2, 1, 3}, {2, 1, 3}, {1, 3, 2}}},
+        // Rows 1 and 3 remain: row 3 lies beyond the two rows the season shows, so its player's
+        // points stay as the first calculation stored them, and they count all the same.
+        {"a season table with a row deleted by hand",
+         {{2003, {{kSpieler1, {100}}, {kSpieler2, {50}}, {kSpieler3, {80}}}, 2},
+          {2004, {{kSpieler1, {10}}, {kSpieler2, {30}}, {kSpieler3, {20}}}}},
+         {{1, 0, 2}, {1, 3, 2}}},
+    };
+    for (const LeagueCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLeague together;
+        TestLeague oneByOne;
+        addSeasons(together, c);
+        addSeasons(oneByOne, c);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            if (round == 2) {
+                deleteRows(together, c);
+                deleteRows(oneByOne, c);
+            }
+            RunAllCalculations(together.store());
+            for (const SeasonRows &s : c.seasons)
+                calculate(oneByOne, s.year);
+            EXPECT_EQ(dumpWithoutDate(together.store()), dumpWithoutDate(oneByOne.store()));
+        }
+
+        const int players = static_cast<int>(c.places.front().size());
+        for (std::size_t i = 0; i < c.seasons.size(); ++i)
+            EXPECT_EQ(places(together.store(), c.seasons[i].year, players), c.places[i])
+                << c.seasons[i].year;
+        for (const SeasonRows &s : c.seasons) {
+            // A season without players stores no points; its column stays missing.
+            EXPECT_EQ(together.store().ColumnExists(QStringLiteral("StatistikPunkte"),
+                                                    QString::number(s.year)),
+                      !s.rows.empty());
+        }
+    }
 }

@@ -118,7 +118,7 @@ TEST_F(ShowCommand, PlayerOptionSelectsTheRow)
 TEST_F(ShowCommand, ErrorsAreOneGermanLine)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"show nichts", "Unbekannte Ansicht „nichts“; bekannt sind: abstand, bestwerte, "},
+        {"show nichts", "Unbekannte Ansicht „nichts“; bekannt sind: abstand, ahnengallerie, "},
         {"show punkte --season 2010", "Die Saison 2010 gibt es in dieser Datenbank nicht."},
         {"show punkte --season 20x4", "20x4"},
         {"show punkte --season", "--season braucht einen Wert."},

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace orbisk {
 
 class TDatenmodul1;
@@ -13,14 +15,29 @@ struct SeasonModel;
 
 namespace calc {
 
+// The league's player figures, the same for every season of a run.
+struct PlayerFigures {
+    int playerSlots = 1; // HighestPlayerNumber + 1: the length of every per-player list
+    int playerCount = 0; // P, the number of players in Spieler (8 bits, as the window counts it)
+};
+PlayerFigures readPlayerFigures(TDatenmodul1 &store);
+
+// The all-time sums that a run of every season carries from one season to the next, so each
+// season adds its own points instead of every earlier season being read again.
+struct RunningSums {
+    std::vector<qint64> byPlayer = std::vector<qint64>(1, 0); // indexed by SpielerNr
+    int seasons = 0;                                          // how many seasons they hold
+};
+
 // What every step reads, gathered once per run.
 struct StepInput {
     TDatenmodul1 &store;
     const SeasonModel &model;
     Progress *progress;
     int lastMatchday; // D, checked to be at most 34
-    int playerSlots;  // HighestPlayerNumber + 1: the length of every per-player list
-    int playerCount;  // P, the number of players in Spieler (8 bits, as the window counts it)
+    int playerSlots;
+    int playerCount;
+    RunningSums *running; // the earlier seasons' sums in a run of every season, else nullptr
 
     void advance(int steps = 1) const
     {
@@ -29,8 +46,9 @@ struct StepInput {
     }
 };
 
-// Makes the model's season current and reads the player figures.
-StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress);
+// Makes the model's season current and checks it.
+StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
+                       const PlayerFigures &players, RunningSums *running = nullptr);
 
 // A per-player list of 16-bit values indexed by SpielerNr. A number outside the list or a value
 // beyond 16 bits is a range error, never a silent wrap.

@@ -14,19 +14,27 @@ namespace orbisk {
 
 namespace calc {
 
-StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
+PlayerFigures readPlayerFigures(TDatenmodul1 &store)
+{
+    QStringList players;
+    store.ListPlayersByName(players);
+    checkPlayerCount(players.size());
+    const int playerCount = static_cast<int>(players.size());
+    const int slotCount = store.HighestPlayerNumber() + 1;
+    return PlayerFigures{slotCount, playerCount};
+}
+
+StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
+                       const PlayerFigures &players, RunningSums *running)
 {
     store.setCurrentSeasonTable(model.season);
     if (model.LastMatchday > kMatchdays)
         throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
                                .arg(QString::number(model.LastMatchday), model.season,
                                     QString::number(kMatchdays)));
-    QStringList players;
-    store.ListPlayersByName(players);
-    checkPlayerCount(players.size());
-    const int playerCount = static_cast<int>(players.size());
-    const int slotCount = store.HighestPlayerNumber() + 1;
-    return StepInput{store, model, progress, model.LastMatchday, slotCount, playerCount};
+    return StepInput{
+        store,  model, progress, model.LastMatchday, players.playerSlots, players.playerCount,
+        running};
 }
 
 PlayerValues::PlayerValues(int slotCount, const char *what)
@@ -89,16 +97,20 @@ private:
 template <typename Step>
 void runStep(TDatenmodul1 &store, const SeasonModel &model, Progress *progress, Step step)
 {
-    const calc::StepInput in = calc::prepareSteps(store, model, progress);
+    const calc::StepInput in =
+        calc::prepareSteps(store, model, progress, calc::readPlayerFigures(store));
     TDatenmodul1::Transaction transaction(store);
     step(in);
     transaction.commit();
 }
 
+// `running` carries the all-time sums through a run of every season (nullptr: this season runs
+// alone and reads what the earlier seasons stored).
 CalculationResult runCalculation(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
-                                 const QString &text)
+                                 const QString &text, const calc::PlayerFigures &players,
+                                 calc::RunningSums *running)
 {
-    const calc::StepInput in = calc::prepareSteps(store, model, progress);
+    const calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
     ProgressPhase phase(progress, CalculationSteps(model.SeasonRows, in.playerCount), text);
     TDatenmodul1::Transaction transaction(store);
     // The order matters: step 1 creates the Siege_Letzter rows that steps 2 and 3 update.
@@ -153,7 +165,8 @@ int CalculationSteps(int seasonRows, int playerCount)
 CalculationResult RunCalculation(TDatenmodul1 &store, const SeasonModel &model, Progress *progress)
 {
     return runCalculation(store, model, progress,
-                          QStringLiteral("Berechnung %1").arg(seasonCaption(model.year)));
+                          QStringLiteral("Berechnung %1").arg(seasonCaption(model.year)),
+                          calc::readPlayerFigures(store), nullptr);
 }
 
 CalculationResult CalculateSeason(TDatenmodul1 &store, int year, Progress *progress)
@@ -169,12 +182,17 @@ std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress 
     TDatenmodul1::Transaction transaction(store);
     const std::vector<int> years = store.SeasonYears();
     std::vector<CalculationResult> results;
+    // Spieler does not change during the run.
+    const calc::PlayerFigures players =
+        years.empty() ? calc::PlayerFigures{} : calc::readPlayerFigures(store);
+    calc::RunningSums running;
     for (std::size_t i = 0; i < years.size(); ++i) {
         const SeasonModel model = LoadSeason(store, years[i]);
         results.push_back(runCalculation(store, model, progress,
                                          QStringLiteral("Berechnung %1 (%2/%3)")
                                              .arg(seasonCaption(years[i]), QString::number(i + 1),
-                                                  QString::number(years.size()))));
+                                                  QString::number(years.size())),
+                                         players, &running));
     }
     transaction.commit();
     return results;

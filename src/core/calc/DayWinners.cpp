@@ -80,17 +80,22 @@ void dayWinners(const StepInput &in)
     in.store.ResetStatisticTables();
     PlayerValues wins(in.playerSlots, "Tagessieg");
     PlayerValues losses(in.playerSlots, "Tagesletzter");
+    // Every match day's rows, stored together once the days are done.
+    std::vector<DayListEntry> winnerRows;
+    std::vector<DayListEntry> loserRows;
     for (int d = 1; d <= in.lastMatchday; ++d) {
         in.advance();
         const DayList winners = FindDayWinners(in.model, d);
-        in.store.AddDayWinner(d, toPlayerList(winners), DayMax(in.model, d));
+        winnerRows.push_back({d, toPlayerList(winners), DayMax(in.model, d)});
         count(wins, winners);
 
         in.advance();
         const DayList losers = FindDayLosers(in.model, d);
-        in.store.AddDayLoser(d, toPlayerList(losers), DayMin(in.model, d));
+        loserRows.push_back({d, toPlayerList(losers), DayMin(in.model, d)});
         count(losses, losers);
     }
+    in.store.AddDayWinners(winnerRows);
+    in.store.AddDayLosers(loserRows);
     in.store.AddPlayerDayCounts(wins.list(), losses.list());
 }
 

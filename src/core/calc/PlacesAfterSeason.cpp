@@ -7,6 +7,7 @@
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
 
+#include <algorithm>
 #include <map>
 
 namespace orbisk::calc {
@@ -35,21 +36,19 @@ std::vector<std::pair<qint64, qint64>> seasonTotals(const SeasonModel &model)
 std::vector<qint64> allTimeSums(const StepInput &in, int year)
 {
     std::vector<qint64> sums(1, 0);
-    const std::map<int, std::map<qint64, qint64>> stored = in.store.ReadAllPlayerTotals();
+    const StoredSeasonPoints stored = in.store.ReadAllPlayerTotals();
     const CurrentSeasonGuard restore(in.store);
     for (int y : in.store.SeasonYears()) {
         if (y > year)
             break;
         in.store.setCurrentSeasonTable(seasonName(y));
         in.advance(in.playerCount);
-        const auto column = stored.find(y);
-        for (const auto &[lftNr, spielerNr] : in.store.ReadRowPlayerNumbers()) {
-            if (lftNr < 1 || lftNr > in.playerCount)
-                continue;
+        const int column = stored.column(y);
+        for (qint64 spielerNr : in.store.ReadRowPlayerNumbers(in.playerCount)) {
             const int nr = checkedNarrow<qint16>(spielerNr, "Spielernr");
             if (nr == 0)
                 continue;
-            if (column == stored.end())
+            if (column < 0)
                 throw Error(Error::Kind::Database,
                             QStringLiteral("Die Saison %1 ist noch nicht berechnet "
                                            "(StatistikPunkte hat keine Spalte %1). Saisons "
@@ -59,11 +58,45 @@ std::vector<qint64> allTimeSums(const StepInput &in, int year)
                 throw Error::range(QStringLiteral("Spielernr %1").arg(nr));
             if (static_cast<std::size_t>(nr) >= sums.size())
                 sums.resize(static_cast<std::size_t>(nr) + 1, 0);
-            const auto points = column->second.find(nr);
-            if (points != column->second.end())
-                sums[static_cast<std::size_t>(nr)] +=
-                    checkedNarrow<qint32>(points->second, "Punkte");
+            sums[static_cast<std::size_t>(nr)] +=
+                checkedNarrow<qint32>(stored.value(column, nr), "Punkte");
         }
+    }
+    return sums;
+}
+
+// In a run of every season: the earlier seasons' sums, carried along, plus this season's rows
+// 1 … P, each with the points just stored for its player; which is what allTimeSums() reads
+// back from the database. A season table whose rows are not numbered 1 … R (edited by hand),
+// or that holds a negative Spielernr, is summed from the database as when it runs alone.
+const std::vector<qint64> &runningSums(const StepInput &in,
+                                       const std::vector<std::pair<qint64, qint64>> &totals)
+{
+    const SeasonModel &model = in.model;
+    RunningSums &running = *in.running;
+    ++running.seasons;
+    const int rows = std::min(model.SeasonRows, in.playerCount);
+    const bool regular =
+        model.rowsNumberedInOrder &&
+        std::all_of(model.SeasonDayPoints.begin(), model.SeasonDayPoints.begin() + rows,
+                    [](const TArrayOfSmallint &r) { return r[0] >= 0; });
+    if (!regular) {
+        running.byPlayer = allTimeSums(in, model.year);
+        return running.byPlayer;
+    }
+    in.advance(in.playerCount * running.seasons);
+    std::vector<qint64> &sums = running.byPlayer;
+    for (int row = 0; row < rows; ++row) {
+        const int nr = model.playerNumber(row);
+        if (nr == 0)
+            continue;
+        if (static_cast<std::size_t>(nr) >= sums.size())
+            sums.resize(static_cast<std::size_t>(nr) + 1, 0);
+        // totals holds every player of the season, ordered by SpielerNr.
+        const auto total =
+            std::lower_bound(totals.begin(), totals.end(), std::pair<qint64, qint64>{nr, 0},
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+        sums[static_cast<std::size_t>(nr)] += total->second;
     }
     return sums;
 }
@@ -72,9 +105,11 @@ std::vector<qint64> allTimeSums(const StepInput &in, int year)
 
 void placesAfterSeason(const StepInput &in)
 {
-    in.store.StorePointsAfterSeason(seasonTotals(in.model));
+    const std::vector<std::pair<qint64, qint64>> totals = seasonTotals(in.model);
+    in.store.StorePointsAfterSeason(totals);
 
-    const std::vector<qint64> sums = allTimeSums(in, in.model.year);
+    const std::vector<qint64> sums =
+        in.running ? runningSums(in, totals) : allTimeSums(in, in.model.year);
     // Ties share the better place; a player without positive points has none (0).
     TArrayOfSmallint places(sums.size(), 0);
     for (std::size_t nr = 1; nr < sums.size(); ++nr) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace orbisk {
 
@@ -21,9 +22,12 @@ SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
     const auto n = rows.size();
     model.SeasonDayPoints.assign(n, TArrayOfSmallint(kMatchdays + 1, 0));
     model.SeasonRunningTotals.assign(n, TArrayOfInteger(kMatchdays + 1, 0));
-    for (const SeasonTableRow &row : rows) {
+    for (std::size_t position = 0; position < n; ++position) {
+        const SeasonTableRow &row = rows[position];
         if (progress)
             progress->advance();
+        if (row.lftNr != static_cast<qint64>(position) + 1)
+            model.rowsNumberedInOrder = false;
         // Rows are numbered 1 … N; a row outside that range has no model row.
         if (row.lftNr < 1 || row.lftNr > static_cast<qint64>(n))
             continue;
@@ -154,9 +158,16 @@ int SeasonRank(const std::vector<qint64> &values, std::size_t row)
 
 std::vector<int> SeasonRanks(const std::vector<int> &values)
 {
+    // The same rank as SeasonRank's for every row, counted in a sorted copy: the values
+    // strictly greater than a row's stand before the first one that is not.
+    std::vector<int> sorted(values);
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
     std::vector<int> ranks(values.size());
-    for (std::size_t row = 0; row < values.size(); ++row)
-        ranks[row] = SeasonRank(values, row);
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        const auto greater =
+            std::lower_bound(sorted.begin(), sorted.end(), values[row], std::greater<>());
+        ranks[row] = 1 + static_cast<int>(greater - sorted.begin());
+    }
     return ranks;
 }
 

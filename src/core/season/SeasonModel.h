@@ -35,6 +35,9 @@ struct SeasonModel {
     // Entry 0 is the SpielerNr; entry d the total after match day d.
     std::vector<TArrayOfInteger> SeasonRunningTotals;
     int LastMatchday = 0;
+    // Whether the season table's rows are numbered 1 … SeasonRows, as an import writes them:
+    // then row i is the table's row i + 1 and no row of the table is left out.
+    bool rowsNumberedInOrder = true;
     // The date of the last calculation as shown ("---" when never calculated).
     QString lastCalculationDate;
     SeasonExtremes extremes;

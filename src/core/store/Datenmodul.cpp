@@ -86,6 +86,11 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         // Dropping a table that is not there is routine here, not news for the user.
         if (postgres)
             execSql(store->database(), QStringLiteral("SET client_min_messages TO WARNING"));
+        // SQLite keeps a writing statement's rollback journal and its temporary tables in
+        // memory: as files, each statement allocates and frees a spill buffer, and the heap
+        // growing and shrinking around it cost a calculation run a fifth of its time.
+        else
+            execSql(store->database(), QStringLiteral("PRAGMA temp_store = MEMORY"));
         // A file that is not a database fails here, not at some later statement.
         QStringList tables;
         store->ListTables(tables);
@@ -108,6 +113,8 @@ TDatenmodul1::TDatenmodul1(const QString &connectionName)
 
 TDatenmodul1::~TDatenmodul1()
 {
+    // The kept statements belong to the connection that is closed next.
+    m_kept.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (m_transactionDepth > 0)
@@ -125,6 +132,24 @@ QSqlDatabase TDatenmodul1::database() const
 Statement TDatenmodul1::statement(const QString &sql) const
 {
     return Statement(database(), sql);
+}
+
+StatementUse TDatenmodul1::kept(const QString &sql)
+{
+    std::unique_ptr<Statement> &kept = m_kept[sql];
+    if (!kept)
+        kept = std::make_unique<Statement>(database(), sql);
+    return StatementUse(*kept);
+}
+
+void TDatenmodul1::execAll(const QStringList &statements)
+{
+    if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
+        statement(statements.join(QLatin1String("; "))).exec();
+        return;
+    }
+    for (const QString &sql : statements)
+        statement(sql).exec();
 }
 
 void TDatenmodul1::setCurrentSeasonTable(const QString &season)
@@ -162,6 +187,8 @@ TDatenmodul1::Transaction::~Transaction()
 {
     --m_store.m_transactionDepth;
     if (m_outermost && !m_done) {
+        m_store.m_knownColumns.clear();
+        m_store.m_indexedTables.clear();
         try {
             execSql(m_store.database(), QStringLiteral("ROLLBACK"));
         } catch (const Error &) {
@@ -212,13 +239,12 @@ bool TDatenmodul1::TableExists(const QString &table)
 
 bool TDatenmodul1::ColumnExists(const QString &table, const QString &column)
 {
-    Statement query = statement(m_dialect.listColumnsQuery());
-    query.bind("name", table).exec();
-    while (query.next()) {
-        if (query.textValue(0).compare(column, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // Compared in the query: a statistic table has a column per season.
+    const StatementUse query =
+        kept(QStringLiteral("SELECT COUNT(*) FROM (%1) AS c WHERE LOWER(c.name) = LOWER(:column)")
+                 .arg(m_dialect.listColumnsQuery()));
+    query->bind("name", table).bind("column", column).exec();
+    return query->next() && query->intValue(0) > 0;
 }
 
 std::vector<int> TDatenmodul1::SeasonYears()
@@ -459,11 +485,11 @@ std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable(const QString &season)
 QString TDatenmodul1::ReadLastCalculationDate()
 {
     QString result = QStringLiteral("---");
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                    .arg(q(Datum), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", requireSeason()).exec();
-    while (query.next()) {
-        const QString stored = query.textValue(0);
+    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                        .arg(q(Datum), q(letzteBerechnung), q(saison)));
+    query->bind("parsaison", requireSeason()).exec();
+    while (query->next()) {
+        const QString stored = query->textValue(0);
         QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
         result = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
     }
@@ -477,12 +503,12 @@ int TDatenmodul1::ReadLastMatchday()
 
 int TDatenmodul1::ReadLastMatchday(const QString &season)
 {
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                    .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", season).exec();
+    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
+                                        .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
+    query->bind("parsaison", season).exec();
     qint64 matchday = 0;
-    while (query.next())
-        matchday = query.intValue(0);
+    while (query->next())
+        matchday = query->intValue(0);
     return checkedNarrow<qint32>(matchday, "Spieltag");
 }
 

@@ -7,16 +7,21 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace orbisk {
 
+class IntegerRows;
 class Statement;
+class StatementUse;
 
 // The counters of a season's Siege_Letzter table, one per column.
 enum class PlayerStat {
@@ -70,9 +75,30 @@ struct PlayerListEntry {
     QString name;
 };
 
+// One match day's rows of a season's Tagessieger or Tagesletzter table: the players up to the
+// first 0, each with the day's points.
+struct DayListEntry {
+    int matchday = 0;
+    TArrayOfInteger players;
+    int points = 0;
+};
+
+// StatistikPunkte as stored: its season columns and each player's value in them.
+struct StoredSeasonPoints {
+    std::vector<int> years;                        // the season columns
+    std::unordered_map<qint64, std::size_t> rowOf; // Spielernr → his row (of two, the last)
+    std::vector<qint64> values;                    // row by row, a value per season column
+
+    // The column of a season; -1 when StatistikPunkte has none.
+    int column(int year) const;
+    // A player's value in a column; an empty cell, or a player without a row, reads 0.
+    qint64 value(int column, qint64 spielerNr) const;
+};
+
 // The data module: the league database's connection and every statement on it. Nothing else
 // in the program builds SQL. Season names enter statements only after validation as a year;
-// values only through bound placeholders.
+// values only through bound placeholders, except the integers of rows written together, which
+// IntegerRows formats itself.
 class TDatenmodul1 {
 public:
     enum class OpenMode { MustExist, Create };
@@ -155,6 +181,9 @@ public:
                          int dayCount);
     void AddDayWinner(int matchday, const TArrayOfInteger &players, int points);
     void AddDayLoser(int matchday, const TArrayOfInteger &players, int points);
+    // AddDayWinner / AddDayLoser for every match day of a run, in one statement.
+    void AddDayWinners(const std::vector<DayListEntry> &days);
+    void AddDayLosers(const std::vector<DayListEntry> &days);
     void AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses);
     void UpdatePlayerStandingCounts(const TArrayOfSmallint &leading, const TArrayOfSmallint &last,
                                     const TArrayOfSmallint &paying,
@@ -168,11 +197,11 @@ public:
     void ResetStatisticTables();
 
     // --- Calculation run (DatenmodulCalc.cpp) ---
-    // (lftNr, Spielernr) of every row of the current season table, ordered by lftNr.
-    std::vector<std::pair<qint64, qint64>> ReadRowPlayerNumbers();
-    // StatistikPunkte in one query: per season column (by year), each Spielernr's value. An
-    // empty cell reads 0; of two rows of one player the last wins.
-    std::map<int, std::map<qint64, qint64>> ReadAllPlayerTotals();
+    // The Spielernr of the current season table's rows 1 … lastLftNr, read as one list (in no
+    // particular order); a row without one is left out.
+    std::vector<qint64> ReadRowPlayerNumbers(qint64 lastLftNr);
+    // StatistikPunkte in one query.
+    StoredSeasonPoints ReadAllPlayerTotals();
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
     // caller from the season already in memory, so the season table is not read again.
     void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);
@@ -214,24 +243,49 @@ public:
 
 private:
     Statement statement(const QString &sql) const;
+    // A statement on the fixed tables that a calculation runs again for every season, prepared
+    // once per connection: on PostgreSQL each preparation costs two more trips to the server.
+    StatementUse kept(const QString &sql);
+    // Runs statements without values: one by one on SQLite, in one trip on PostgreSQL.
+    void execAll(const QStringList &statements);
     // The current season's row by lftNr (placeholder :parlftnr), every column.
     Statement seasonRowQuery();
     const QString &requireSeason() const;
     QString q(const QString &identifier) const { return m_dialect.quote(identifier); }
     std::vector<qint64> seasonPlayers();
     void readDayList(const QString &table, int matchday, int &points, TArrayOfInteger &players);
-    void addDayList(const QString &table, int matchday, const TArrayOfInteger &players, int points);
-    void updatePlayerStats(const QStringList &columns,
-                           const std::vector<const TArrayOfSmallint *> &lists);
+    void addDayList(const QString &table, const std::vector<DayListEntry> &days);
+    // Write rows of integers into `columns` of `table`: as new rows, or the values after the
+    // first column into the rows whose first column holds the row's first value. One statement
+    // per row on SQLite, where a statement costs little next to its row; one for all rows on
+    // PostgreSQL, where each is a trip to the server.
+    void insertRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
+    void updateRows(const QString &table, const QStringList &columns, const IntegerRows &rows);
+    // Compares the rows with what `table` holds in `columns`: returns the rows whose first value
+    // no row of the table holds in columns[0], and adds to `changed` those with a row that
+    // holds other values than theirs. Rows that are stored as they stand are in neither.
+    IntegerRows compareRows(const QString &table, const QStringList &columns,
+                            const IntegerRows &rows, IntegerRows &changed);
+    // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
+    // new rows, or into the rows that exist.
+    void writePlayerStats(const QStringList &columns,
+                          const std::vector<const TArrayOfSmallint *> &lists, bool newRows = false);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
-    // Whether a table with a saison column has a row for the season.
-    bool seasonRowExists(const QString &table, const QString &season);
+    // Writes the values into the season's rows of a table with a saison column
+    // (letzteBerechnung, Sieger), or into a new row when the season has none.
+    void storeSeasonRow(const QString &table, const QString &season,
+                        const std::vector<std::pair<QString, QVariant>> &values);
     void ensureColumn(const QString &table, const QString &column, const QString &type);
 
     QString m_connectionName;
     SqlDialect m_dialect;
     std::unique_ptr<SqliteBusyWait> m_busyWait; // outlives the connection, closed first
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
+    // What this connection has seen of the schema, forgotten at a rollback that may undo it:
+    // the season columns of StatistikPunkte and StatistikPlatz, and their Spielernr indexes.
+    std::set<std::pair<QString, QString>> m_knownColumns;
+    std::set<QString> m_indexedTables;
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

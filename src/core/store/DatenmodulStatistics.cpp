@@ -3,6 +3,7 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "store/IntegerRows.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
 #include "store/Statement.h"
@@ -56,13 +57,13 @@ QString playerStatColumn(PlayerStat stat)
 
 int TDatenmodul1::ReadSeasonWinner(const QString &season, int &points)
 {
-    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
-                                    .arg(q(Spielernr), q(punkte), q(Sieger), q(saison)));
-    query.bind("parsaison", season).exec();
+    const StatementUse query = kept(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
+                                        .arg(q(Spielernr), q(punkte), q(Sieger), q(saison)));
+    query->bind("parsaison", season).exec();
     qint64 winner = 0;
-    while (query.next()) {
-        winner = query.intValue(0);
-        points = checkedNarrow<qint32>(query.intValue(1), "Punkte");
+    while (query->next()) {
+        winner = query->intValue(0);
+        points = checkedNarrow<qint32>(query->intValue(1), "Punkte");
     }
     return checkedNarrow<qint32>(winner, "Spielernr");
 }
@@ -205,31 +206,37 @@ void TDatenmodul1::InsertSeasonRow(int spielerNr, const TArrayOfInteger &points,
     insert.exec();
 }
 
-void TDatenmodul1::addDayList(const QString &table, int matchday, const TArrayOfInteger &players,
-                              int points)
+void TDatenmodul1::addDayList(const QString &table, const std::vector<DayListEntry> &days)
 {
-    Transaction transaction(*this);
-    Statement insert = statement(
-        QStringLiteral(
-            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspieltag, :parspielernr, :parpunkte)")
-            .arg(q(table), q(Spieltag), q(Spielernr), q(Punkte)));
-    insert.bind("parspieltag", matchday).bind("parpunkte", points);
-    for (qint32 player : players) {
-        if (player == 0)
-            break;
-        insert.bind("parspielernr", player).exec();
+    IntegerRows rows(3);
+    for (const DayListEntry &day : days) {
+        for (qint32 player : day.players) {
+            if (player == 0)
+                break;
+            rows.add({day.matchday, player, day.points});
+        }
     }
-    transaction.commit();
+    insertRows(table, {Spieltag, Spielernr, Punkte}, rows);
 }
 
 void TDatenmodul1::AddDayWinner(int matchday, const TArrayOfInteger &players, int points)
 {
-    addDayList(dayWinnersTable(requireSeason()), matchday, players, points);
+    AddDayWinners({{matchday, players, points}});
 }
 
 void TDatenmodul1::AddDayLoser(int matchday, const TArrayOfInteger &players, int points)
 {
-    addDayList(dayLosersTable(requireSeason()), matchday, players, points);
+    AddDayLosers({{matchday, players, points}});
+}
+
+void TDatenmodul1::AddDayWinners(const std::vector<DayListEntry> &days)
+{
+    addDayList(dayWinnersTable(requireSeason()), days);
+}
+
+void TDatenmodul1::AddDayLosers(const std::vector<DayListEntry> &days)
+{
+    addDayList(dayLosersTable(requireSeason()), days);
 }
 
 std::vector<qint64> TDatenmodul1::seasonPlayers()
@@ -247,47 +254,33 @@ std::vector<qint64> TDatenmodul1::seasonPlayers()
 
 void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses)
 {
-    const std::vector<qint64> players = seasonPlayers();
-    Transaction transaction(*this);
-    Statement insert = statement(
-        QStringLiteral(
-            "INSERT INTO %1 (%2, %3, %4) VALUES (:parspielernr, :partagessieg, :partagesletzter)")
-            .arg(q(playerStatsTable(requireSeason())), q(Spielernr),
-                 q(playerStatColumn(PlayerStat::Tagessieg)),
-                 q(playerStatColumn(PlayerStat::Tagesletzter))));
-    for (std::size_t i = 1; i < wins.size(); ++i) {
-        if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
-            continue;
-        insert.bind("parspielernr", static_cast<qint32>(i))
-            .bind("partagessieg", wins[i])
-            .bind("partagesletzter", checkedAt(losses, static_cast<qsizetype>(i), "Tagesletzter"))
-            .exec();
-    }
-    transaction.commit();
+    writePlayerStats(
+        {playerStatColumn(PlayerStat::Tagessieg), playerStatColumn(PlayerStat::Tagesletzter)},
+        {&wins, &losses}, true);
 }
 
-void TDatenmodul1::updatePlayerStats(const QStringList &columns,
-                                     const std::vector<const TArrayOfSmallint *> &lists)
+void TDatenmodul1::writePlayerStats(const QStringList &columns,
+                                    const std::vector<const TArrayOfSmallint *> &lists,
+                                    bool newRows)
 {
+    // The season players' values, range-checked before anything is written.
     const std::vector<qint64> players = seasonPlayers();
-    QStringList assignments;
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        assignments << QStringLiteral("%1 = :par%2").arg(q(columns[c]), QString::number(c));
-    Transaction transaction(*this);
-    Statement update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parspielernr")
-                                     .arg(q(playerStatsTable(requireSeason())),
-                                          assignments.join(QLatin1String(", ")), q(Spielernr)));
+    IntegerRows rows(static_cast<int>(lists.size()) + 1);
+    std::vector<qint64> row(lists.size() + 1);
     const TArrayOfSmallint &first = *lists.front();
     for (std::size_t i = 1; i < first.size(); ++i) {
         if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
             continue;
-        update.bind("parspielernr", static_cast<qint32>(i));
+        row[0] = static_cast<qint64>(i);
         for (std::size_t c = 0; c < lists.size(); ++c)
-            update.bind(QStringLiteral("par%1").arg(c),
-                        checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste"));
-        update.exec();
+            row[c + 1] = checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste");
+        rows.add(row);
     }
-    transaction.commit();
+    const QString table = playerStatsTable(requireSeason());
+    if (newRows)
+        insertRows(table, QStringList{Spielernr} + columns, rows);
+    else
+        updateRows(table, QStringList{Spielernr} + columns, rows); // no row, no update
 }
 
 void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
@@ -295,7 +288,7 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
                                               const TArrayOfSmallint &paying,
                                               const TArrayOfSmallint &repdigits)
 {
-    updatePlayerStats(
+    writePlayerStats(
         {playerStatColumn(PlayerStat::Gesamtfuehrend), playerStatColumn(PlayerStat::Gesamtletzter),
          playerStatColumn(PlayerStat::Zahlender), playerStatColumn(PlayerStat::Schnapszahl)},
         {&leading, &last, &paying, &repdigits});
@@ -304,39 +297,40 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
 void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                                        const TArrayOfSmallint &place)
 {
-    updatePlayerStats({playerStatColumn(PlayerStat::Bestwert),
-                       playerStatColumn(PlayerStat::Badwert), playerStatColumn(PlayerStat::Platz)},
-                      {&best, &worst, &place});
+    writePlayerStats({playerStatColumn(PlayerStat::Bestwert), playerStatColumn(PlayerStat::Badwert),
+                      playerStatColumn(PlayerStat::Platz)},
+                     {&best, &worst, &place});
 }
 
 void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
 {
+    if (m_knownColumns.contains({table, column}))
+        return;
     if (!ColumnExists(table, column))
         statement(m_dialect.addColumn(table, column, type)).exec();
+    m_knownColumns.insert({table, column});
 }
 
 void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
                                      const std::vector<std::pair<qint64, qint64>> &values)
 {
     const QString &season = requireSeason();
+    // A season without players adds no column; its readers take the missing column as 0.
+    if (values.empty())
+        return;
     Transaction transaction(*this);
-    if (!values.empty())
-        ensureColumn(table, season, type);
-    Statement find = statement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :parspielernr")
-                                   .arg(q(table), q(Spielernr)));
-    Statement update =
-        statement(QStringLiteral("UPDATE %1 SET %2 = :parwert WHERE %3 = :parspielernr")
-                      .arg(q(table), q(season), q(Spielernr)));
-    Statement insert =
-        statement(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parspielernr, :parwert)")
-                      .arg(q(table), q(Spielernr), q(season)));
-    for (const auto &[nr, value] : values) {
-        find.bind("parspielernr", nr).exec();
-        const bool exists = find.next() && find.intValue(0) > 0;
-        find.finish();
-        Statement &write = exists ? update : insert;
-        write.bind("parspielernr", nr).bind("parwert", value).exec();
-    }
+    ensureColumn(table, season, type);
+    if (m_indexedTables.insert(table).second)
+        statement(createSpielernrIndex(m_dialect, table)).exec();
+    IntegerRows rows(2);
+    for (const auto &[nr, value] : values)
+        rows.add({nr, value});
+    // A player's rows get the value; a player without a row gets one. A recalculation finds
+    // most values stored already and writes only what changed.
+    IntegerRows changed(2);
+    const IntegerRows missing = compareRows(table, {Spielernr, season}, rows, changed);
+    updateRows(table, {Spielernr, season}, changed);
+    insertRows(table, {Spielernr, season}, missing);
     transaction.commit();
 }
 
@@ -373,77 +367,66 @@ void TDatenmodul1::StorePointsAfterSeason()
     storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), {totals.begin(), totals.end()});
 }
 
-bool TDatenmodul1::seasonRowExists(const QString &table, const QString &season)
+void TDatenmodul1::storeSeasonRow(const QString &table, const QString &season,
+                                  const std::vector<std::pair<QString, QVariant>> &values)
 {
-    Statement find = statement(
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2 = :parsaison)").arg(q(table), q(saison)));
-    find.bind("parsaison", season).exec();
-    return find.next() && find.intValue(0) > 0;
+    QStringList assignments;
+    QStringList columns{q(saison)};
+    QStringList placeholders{QStringLiteral(":parsaison")};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const QString placeholder = QStringLiteral(":par%1").arg(i);
+        assignments << QStringLiteral("%1 = %2").arg(q(values[i].first), placeholder);
+        columns << q(values[i].first);
+        placeholders << placeholder;
+    }
+    const auto bindAll = [&](const StatementUse &write) {
+        write->bind("parsaison", season);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            write->bind(QStringLiteral("par%1").arg(i), values[i].second);
+        write->exec();
+    };
+    Transaction transaction(*this);
+    // The season's rows get the values; a season without a row gets one.
+    const StatementUse update =
+        kept(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :parsaison")
+                 .arg(q(table), assignments.join(QLatin1String(", ")), q(saison)));
+    bindAll(update);
+    if (update->rowsAffected() == 0) {
+        const StatementUse insert = kept(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(q(table), columns.join(QLatin1String(", ")),
+                                                  placeholders.join(QLatin1String(", "))));
+        bindAll(insert);
+    }
+    transaction.commit();
 }
 
 void TDatenmodul1::StoreLastMatchday(const QString &season, int matchday)
 {
     parseSeasonYear(season);
-    Transaction transaction(*this);
-    const bool exists = seasonRowExists(letzteBerechnung, season);
-    const QString sql =
-        exists ? QStringLiteral("UPDATE %1 SET %2 = :parspieltag WHERE %3 = :parsaison")
-                     .arg(q(letzteBerechnung), q(Spieltag), q(saison))
-               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :parspieltag)")
-                     .arg(q(letzteBerechnung), q(Spieltag), q(saison));
-    statement(sql).bind("parsaison", season).bind("parspieltag", matchday).exec();
-    transaction.commit();
+    storeSeasonRow(letzteBerechnung, season, {{Spieltag, matchday}});
 }
 
 void TDatenmodul1::StoreSeasonWinner(int points, int matchday, int spielerNr)
 {
-    const QString &season = requireSeason();
-    Transaction transaction(*this);
-    const bool exists = seasonRowExists(Sieger, season);
-    const bool final = matchday == kMatchdays;
-    const QString table = q(Sieger);
-    QString sql;
-    if (exists && final)
-        sql = QStringLiteral(
-                  "UPDATE %1 SET %2 = :parpunkte, %3 = :parspielernr WHERE %4 = :parsaison")
-                  .arg(table, q(punkte), q(Spielernr), q(saison));
-    else if (exists)
-        sql = QStringLiteral("UPDATE %1 SET %2 = :parpunkte WHERE %3 = :parsaison")
-                  .arg(table, q(punkte), q(saison));
-    else if (final)
-        sql = QStringLiteral(
-                  "INSERT INTO %1 (%2, %3, %4) VALUES (:parsaison, :parspielernr, :parpunkte)")
-                  .arg(table, q(saison), q(Spielernr), q(punkte));
+    // The winner is named only once the last match day is in.
+    if (matchday == kMatchdays)
+        storeSeasonRow(Sieger, requireSeason(), {{punkte, points}, {Spielernr, spielerNr}});
     else
-        sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:parsaison, :parpunkte)")
-                  .arg(table, q(saison), q(punkte));
-    Statement write = statement(sql);
-    write.bind("parsaison", season).bind("parpunkte", points);
-    if (final)
-        write.bind("parspielernr", spielerNr);
-    write.exec();
-    transaction.commit();
+        storeSeasonRow(Sieger, requireSeason(), {{punkte, points}});
 }
 
 void TDatenmodul1::ResetStatisticTables()
 {
     const QString &season = requireSeason();
     Transaction transaction(*this);
-    for (const QString &table : {dayWinnersTable(season), dayLosersTable(season)}) {
-        statement(m_dialect.dropTableIfExists(table)).exec();
-        statement(createDayListTable(m_dialect, table)).exec();
-    }
-    statement(m_dialect.dropTableIfExists(playerStatsTable(season))).exec();
-    statement(createPlayerStatsTable(m_dialect, season)).exec();
+    execAll({m_dialect.dropTableIfExists(dayWinnersTable(season)),
+             createDayListTable(m_dialect, dayWinnersTable(season)),
+             m_dialect.dropTableIfExists(dayLosersTable(season)),
+             createDayListTable(m_dialect, dayLosersTable(season)),
+             m_dialect.dropTableIfExists(playerStatsTable(season)),
+             createPlayerStatsTable(m_dialect, season)});
 
-    const bool exists = seasonRowExists(letzteBerechnung, season);
-    const QString sql =
-        exists ? QStringLiteral("UPDATE %1 SET %2 = :pardatum WHERE %3 = :parsaison")
-               : QStringLiteral("INSERT INTO %1 (%3, %2) VALUES (:parsaison, :pardatum)");
-    statement(sql.arg(q(letzteBerechnung), q(Datum), q(saison)))
-        .bind("parsaison", season)
-        .bind("pardatum", QDate::currentDate().toString(Qt::ISODate))
-        .exec();
+    storeSeasonRow(letzteBerechnung, season, {{Datum, QDate::currentDate().toString(Qt::ISODate)}});
     transaction.commit();
 }
 

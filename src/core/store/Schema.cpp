@@ -51,6 +51,12 @@ QString createPlayerStatsTable(const SqlDialect &d, const QString &season)
         .arg(d.quote(playerStatsTable(season)), columns.join(QLatin1String(", ")));
 }
 
+QString createSpielernrIndex(const SqlDialect &d, const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(d.quote(table + QLatin1String("_Spielernr")), d.quote(table), d.quote(Spielernr));
+}
+
 QStringList createFixedTables(const SqlDialect &d)
 {
     const QString integer = QStringLiteral(" INTEGER");

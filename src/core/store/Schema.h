@@ -37,6 +37,9 @@ QString playerStatsTable(const QString &season); // "2004Siege_Letzter"
 QString createSeasonTable(const SqlDialect &dialect, const QString &season);
 QString createDayListTable(const SqlDialect &dialect, const QString &table);
 QString createPlayerStatsTable(const SqlDialect &dialect, const QString &season);
+// The index on Spielernr of StatistikPunkte or StatistikPlatz, created when missing: each season's
+// column is written player by player.
+QString createSpielernrIndex(const SqlDialect &dialect, const QString &table);
 // The fixed tables a new league database needs, one statement each.
 QStringList createFixedTables(const SqlDialect &dialect);
 } // namespace schema

@@ -68,8 +68,20 @@ QString SqlDialect::listColumnsQuery() const
 {
     if (m_engine == Engine::SQLite)
         return QStringLiteral("SELECT name FROM pragma_table_info(:name)");
-    return QStringLiteral("SELECT column_name FROM information_schema.columns "
-                          "WHERE table_schema = current_schema() AND table_name = :name");
+    // The catalogue itself: information_schema.columns takes milliseconds per question, and a
+    // calculation asks for every season.
+    return QStringLiteral("SELECT a.attname AS name FROM pg_catalog.pg_attribute AS a "
+                          "JOIN pg_catalog.pg_class AS c ON c.oid = a.attrelid "
+                          "JOIN pg_catalog.pg_namespace AS n ON n.oid = c.relnamespace "
+                          "WHERE n.nspname = current_schema() AND c.relname = :name "
+                          "AND a.attnum > 0 AND NOT a.attisdropped");
+}
+
+QString SqlDialect::integerList(const QString &expression) const
+{
+    if (m_engine == Engine::SQLite)
+        return QStringLiteral("group_concat(%1, ',')").arg(expression);
+    return QStringLiteral("string_agg(CAST(%1 AS TEXT), ',')").arg(expression);
 }
 
 QString SqlDialect::dropTableIfExists(const QString &table) const

@@ -34,8 +34,12 @@ public:
 
     // User tables and views as (name, isView) pairs, unordered.
     QString listTablesQuery() const;
-    // Column names of a table; the table name is bound as :name (never spliced in).
+    // Column names of a table, as the column "name"; the table name is bound as :name (never
+    // spliced in).
     QString listColumnsQuery() const;
+
+    // An aggregate of an integer expression's values as one text, separated by commas.
+    QString integerList(const QString &expression) const;
 
     QString dropTableIfExists(const QString &table) const;
     QString addColumn(const QString &table, const QString &column, const QString &type) const;

@@ -1,5 +1,6 @@
 #include "store/Statement.h"
 
+#include "Checked.h"
 #include "Error.h"
 #include "store/BusyWait.h"
 
@@ -8,9 +9,9 @@
 
 namespace orbisk {
 
-static QSet<QString> placeholdersOf(const QString &sql)
+static QStringList placeholdersOf(const QString &sql)
 {
-    QSet<QString> names;
+    QStringList names;
     QChar quote;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql[i];
@@ -27,7 +28,9 @@ static QSet<QString> placeholdersOf(const QString &sql)
             while (end < sql.size() &&
                    (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_')))
                 ++end;
-            names.insert(sql.mid(i + 1, end - i - 1));
+            const QString name = sql.mid(i, end - i);
+            if (!names.contains(name))
+                names << name;
             i = end - 1;
         }
     }
@@ -55,11 +58,18 @@ Statement::Statement(const QSqlDatabase &db, const QString &sql)
 
 Statement &Statement::bind(const QString &name, const QVariant &value)
 {
-    if (!m_placeholders.contains(name))
+    const qsizetype index = m_placeholders.indexOf(QLatin1Char(':') + name);
+    if (index < 0)
         throw Error(Error::Kind::Database,
                     QStringLiteral("Platzhalter :%1 fehlt in der Anweisung: %2")
                         .arg(name, m_sql.simplified()));
-    m_query.bindValue(QLatin1Char(':') + name, value);
+    return bindAt(static_cast<int>(index), value);
+}
+
+Statement &Statement::bindAt(int index, const QVariant &value)
+{
+    const QString &name = checkedAt(m_placeholders, index, "Platzhalter");
+    m_query.bindValue(name, value);
     m_bound.insert(name);
     return *this;
 }
@@ -70,7 +80,7 @@ void Statement::exec()
         QStringList missing;
         for (const QString &name : std::as_const(m_placeholders)) {
             if (!m_bound.contains(name))
-                missing << QLatin1Char(':') + name;
+                missing << name;
         }
         throw Error(Error::Kind::Database,
                     QStringLiteral("Platzhalter ohne Wert: %1 in %2")

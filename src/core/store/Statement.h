@@ -19,10 +19,15 @@ public:
     {
         return bind(QLatin1String(name), value);
     }
+    // Binds the placeholder that comes `index`-th in the text, each name counted once: for a
+    // statement run once per row, without looking each name up again.
+    Statement &bindAt(int index, const QVariant &value);
 
     // Runs the statement; throws Error(Database) naming the statement on failure.
     void exec();
     bool next() { return m_query.next(); }
+    // The rows the last INSERT, UPDATE or DELETE changed.
+    int rowsAffected() const { return m_query.numRowsAffected(); }
 
     // A column without a value reads as 0; a value that is no integer is an error.
     qint64 intValue(int column) const;
@@ -38,8 +43,24 @@ public:
 private:
     QSqlQuery m_query;
     QString m_sql;
-    QSet<QString> m_placeholders;
+    // Each name once, in order of appearance, with its colon.
+    QStringList m_placeholders;
     QSet<QString> m_bound;
+};
+
+// A statement kept for reuse (TDatenmodul1::kept), for the length of one use: finished when the
+// use ends, however it ends, so that no unfinished read stays open on the connection.
+class StatementUse {
+public:
+    explicit StatementUse(Statement &statement) : m_statement(statement) {}
+    ~StatementUse() { m_statement.finish(); }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+    Statement &operator*() const { return m_statement; }
+    Statement *operator->() const { return &m_statement; }
+
+private:
+    Statement &m_statement;
 };
 
 // Runs a statement without placeholders.
