@@ -21,8 +21,8 @@ while [ $# -gt 0 ]; do
     *) options+=("$1"); shift ;;
   esac
 done
-cli=$build/src/cli/orbisk-cli
-writer=$build/bench/write-bench-league
+cli=$build/bin/orbisk-cli
+writer=$build/bin/write-bench-league
 
 # Fails unless every named file exists.
 require() {
