@@ -3,6 +3,7 @@
 
 #include "Progress.h"
 #include "Types.h"
+#include "store/Datenmodul.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@
 
 namespace orbisk {
 
-class TDatenmodul1;
 struct SeasonModel;
 
 namespace calc {
@@ -29,6 +29,17 @@ struct RunningSums {
     int seasons = 0;                                          // how many seasons they hold
 };
 
+class PlayerValues;
+
+// The counters that steps 1 to 3 give each season player, gathered in a whole run so that the
+// season's Siege_Letzter rows are written once with every column, not added and then updated
+// twice (on PostgreSQL each write is a statement the server plans and runs).
+struct GatheredPlayerStats {
+    std::vector<std::pair<PlayerStat, TArrayOfSmallint>> lists;
+    // Adds the season players' rows with every counter gathered.
+    void write(TDatenmodul1 &store) const;
+};
+
 // What every step reads, gathered once per run.
 struct StepInput {
     TDatenmodul1 &store;
@@ -38,12 +49,17 @@ struct StepInput {
     int playerSlots;
     int playerCount;
     RunningSums *running; // the earlier seasons' sums in a run of every season, else nullptr
+    GatheredPlayerStats *gathered = nullptr; // in a whole run; a step run alone writes at once
 
     void advance(int steps = 1) const
     {
         if (progress && steps > 0)
             progress->advance(steps);
     }
+    // Stores a step's counters in the season's Siege_Letzter rows: gathered in a whole run,
+    // else written at once (step 1 adds the rows, the later steps fill them in).
+    void storePlayerStats(std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values,
+                          bool addsRows) const;
 };
 
 // Makes the model's season current and checks it.

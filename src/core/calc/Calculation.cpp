@@ -52,6 +52,28 @@ void PlayerValues::set(int spielerNr, qint64 value)
     checkedAt(m_values, spielerNr, m_what) = checkedNarrow<qint16>(value, m_what);
 }
 
+void GatheredPlayerStats::write(TDatenmodul1 &store) const
+{
+    TDatenmodul1::PlayerStatLists pointers;
+    for (const auto &[stat, list] : lists)
+        pointers.emplace_back(stat, &list);
+    store.WritePlayerStats(pointers, true);
+}
+
+void StepInput::storePlayerStats(
+    std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values, bool addsRows) const
+{
+    if (gathered) {
+        for (const auto &[stat, value] : values)
+            gathered->lists.emplace_back(stat, value->list());
+        return;
+    }
+    TDatenmodul1::PlayerStatLists lists;
+    for (const auto &[stat, value] : values)
+        lists.emplace_back(stat, &value->list());
+    store.WritePlayerStats(lists, addsRows);
+}
+
 CurrentSeasonGuard::CurrentSeasonGuard(TDatenmodul1 &store)
     : m_store(store), m_season(store.CurrentSeasonTable())
 {
@@ -110,13 +132,17 @@ CalculationResult runCalculation(TDatenmodul1 &store, const SeasonModel &model, 
                                  const QString &text, const calc::PlayerFigures &players,
                                  calc::RunningSums *running)
 {
-    const calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
+    calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
     ProgressPhase phase(progress, CalculationSteps(model.SeasonRows, in.playerCount), text);
     TDatenmodul1::Transaction transaction(store);
-    // The order matters: step 1 creates the Siege_Letzter rows that steps 2 and 3 update.
+    // Step 1 re-creates the Siege_Letzter table; its rows are written once steps 1 to 3 have
+    // counted.
+    calc::GatheredPlayerStats gathered;
+    in.gathered = &gathered;
     calc::dayWinners(in);
     calc::standingCounts(in);
     calc::seasonRecords(in);
+    gathered.write(store);
     calc::placesAfterSeason(in);
     calc::seasonWinner(in);
 

@@ -184,6 +184,10 @@ public:
     // AddDayWinner / AddDayLoser for every match day of a run, in one statement.
     void AddDayWinners(const std::vector<DayListEntry> &days);
     void AddDayLosers(const std::vector<DayListEntry> &days);
+    // The season players' counters, one list per PlayerStat indexed by SpielerNr, as new
+    // Siege_Letzter rows (`newRows`) or into the rows that exist, in one write.
+    using PlayerStatLists = std::vector<std::pair<PlayerStat, const TArrayOfSmallint *>>;
+    void WritePlayerStats(const PlayerStatLists &lists, bool newRows);
     void AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses);
     void UpdatePlayerStandingCounts(const TArrayOfSmallint &leading, const TArrayOfSmallint &last,
                                     const TArrayOfSmallint &paying,
@@ -266,10 +270,6 @@ private:
     // holds other values than theirs. Rows that are stored as they stand are in neither.
     IntegerRows compareRows(const QString &table, const QStringList &columns,
                             const IntegerRows &rows, IntegerRows &changed);
-    // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
-    // new rows, or into the rows that exist.
-    void writePlayerStats(const QStringList &columns,
-                          const std::vector<const TArrayOfSmallint *> &lists, bool newRows = false);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
     // Writes the values into the season's rows of a table with a saison column
