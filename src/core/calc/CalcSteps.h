@@ -19,6 +19,7 @@ namespace calc {
 struct PlayerFigures {
     int playerSlots = 1; // HighestPlayerNumber + 1: the length of every per-player list
     int playerCount = 0; // P, the number of players in Spieler (8 bits, as the window counts it)
+    std::vector<qint64> numbers; // every SpielerNr in Spieler
 };
 PlayerFigures readPlayerFigures(TDatenmodul1 &store);
 
@@ -48,6 +49,7 @@ struct StepInput {
     int lastMatchday; // D, checked to be at most 34
     int playerSlots;
     int playerCount;
+    const std::vector<qint64> &playerNumbers;
     RunningSums *running; // the earlier seasons' sums in a run of every season, else nullptr
     GatheredPlayerStats *gathered = nullptr; // in a whole run; a step run alone writes at once
 

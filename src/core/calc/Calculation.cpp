@@ -16,12 +16,14 @@ namespace calc {
 
 PlayerFigures readPlayerFigures(TDatenmodul1 &store)
 {
-    QStringList players;
-    store.ListPlayersByName(players);
-    checkPlayerCount(players.size());
-    const int playerCount = static_cast<int>(players.size());
-    const int slotCount = store.HighestPlayerNumber() + 1;
-    return PlayerFigures{slotCount, playerCount};
+    const std::vector<PlayerListEntry> players = store.ListPlayersWithNumbers();
+    checkPlayerCount(static_cast<qsizetype>(players.size()));
+    PlayerFigures figures;
+    figures.playerCount = static_cast<int>(players.size());
+    figures.playerSlots = store.HighestPlayerNumber() + 1;
+    for (const PlayerListEntry &player : players)
+        figures.numbers.push_back(player.spielerNr);
+    return figures;
 }
 
 StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
@@ -32,9 +34,14 @@ StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *
         throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
                                .arg(QString::number(model.LastMatchday), model.season,
                                     QString::number(kMatchdays)));
-    return StepInput{
-        store,  model, progress, model.LastMatchday, players.playerSlots, players.playerCount,
-        running};
+    return StepInput{store,
+                     model,
+                     progress,
+                     model.LastMatchday,
+                     players.playerSlots,
+                     players.playerCount,
+                     players.numbers,
+                     running};
 }
 
 PlayerValues::PlayerValues(int slotCount, const char *what)
@@ -119,8 +126,8 @@ private:
 template <typename Step>
 void runStep(TDatenmodul1 &store, const SeasonModel &model, Progress *progress, Step step)
 {
-    const calc::StepInput in =
-        calc::prepareSteps(store, model, progress, calc::readPlayerFigures(store));
+    const calc::PlayerFigures players = calc::readPlayerFigures(store);
+    const calc::StepInput in = calc::prepareSteps(store, model, progress, players);
     TDatenmodul1::Transaction transaction(store);
     step(in);
     transaction.commit();

@@ -139,6 +139,13 @@ public:
     void ReadDayPoints(int lftNr, TArrayOfSmallint &row);
     void ReadRunningTotals(int lftNr, TArrayOfInteger &row);
     void ListTables(QStringList &list);
+    // The season's letzteBerechnung row (of several, the last): its date as the window shows
+    // it ("---" without a row) and its Spieltag (0 without one).
+    struct LastCalculation {
+        QString date = QStringLiteral("---");
+        qint64 matchday = 0;
+    };
+    LastCalculation ReadLastCalculation(const QString &season);
     QString ReadLastCalculationDate();
     int ReadLastMatchday();
     // The season's last calculated match day (letzteBerechnung); 0 when none is stored.
@@ -195,6 +202,9 @@ public:
     void UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                              const TArrayOfSmallint &place);
     void StorePlaceAfterSeason(const TArrayOfSmallint &places);
+    // As above, for the players of Spieler with these numbers, read by the caller once for a
+    // run of every season.
+    void StorePlaceAfterSeason(const TArrayOfSmallint &places, std::vector<qint64> players);
     void StorePointsAfterSeason();
     void StoreLastMatchday(const QString &season, int matchday);
     void StoreSeasonWinner(int points, int matchday, int spielerNr);
@@ -286,6 +296,8 @@ private:
     // the season columns of StatistikPunkte and StatistikPlatz, and their Spielernr indexes.
     std::set<std::pair<QString, QString>> m_knownColumns;
     std::set<QString> m_indexedTables;
+    // The tables whose columns are all in m_knownColumns, for the outermost transaction.
+    std::set<QString> m_listedTables;
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

@@ -308,8 +308,17 @@ void TDatenmodul1::ensureColumn(const QString &table, const QString &column, con
 {
     if (m_knownColumns.contains({table, column}))
         return;
-    if (!ColumnExists(table, column))
-        statement(m_dialect.addColumn(table, column, type)).exec();
+    // The table's columns are read once per transaction, not once per season: a run of every
+    // season adds a column to it for each.
+    if (m_listedTables.insert(table).second) {
+        Statement columns = statement(m_dialect.listColumnsQuery());
+        columns.bind("name", table).exec();
+        while (columns.next())
+            m_knownColumns.insert({table, columns.textValue(0)});
+        if (m_knownColumns.contains({table, column}))
+            return;
+    }
+    statement(m_dialect.addColumn(table, column, type)).exec();
     m_knownColumns.insert({table, column});
 }
 
@@ -338,19 +347,27 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
 
 void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places)
 {
-    std::vector<std::pair<qint64, qint64>> values;
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(q(SpielerNr), q(Spieler)));
+    std::vector<qint64> players;
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(SpielerNr), q(Spieler)));
     query.exec();
-    while (query.next()) {
-        const qint64 nr = query.intValue(0);
+    while (query.next())
+        players.push_back(query.intValue(0));
+    query.finish();
+    StorePlaceAfterSeason(places, players);
+}
+
+void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places,
+                                         std::vector<qint64> players)
+{
+    std::sort(players.begin(), players.end());
+    std::vector<std::pair<qint64, qint64>> values;
+    for (const qint64 nr : players) {
         if (nr < 1 || nr >= static_cast<qint64>(places.size()))
             continue;
         // The place column holds a byte.
         values.emplace_back(nr,
                             checkedNarrow<quint8>(places[static_cast<std::size_t>(nr)], "Platz"));
     }
-    query.finish();
     storeSeasonColumn(StatistikPlatz, m_dialect.smallType(), values);
 }
 
