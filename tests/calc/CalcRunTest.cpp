@@ -146,6 +146,37 @@ TEST(CalculationRun, AllSeasonsAtOnceEqualOneByOneAndRepeat)
     EXPECT_EQ(dumpWithoutDate(*together), expected);
 }
 
+// A whole run writes each season's Siege_Letzter rows once; the steps run alone add the rows
+// and then fill them in. Both must store the same tables, on either engine.
+TEST(CalculationRun, WholeRunEqualsTheStepsOneByOne)
+{
+    const auto addSeasons = [](TestLeague &league) {
+        league.addSeason(2003, numberedRows({{50, 60, 70}, {40, 70, 70}, {30, 80, 10}}));
+        // Spieler 2 sits this season out; Spieler 4 joins; match day 3 is not imported yet.
+        league.addSeason(2004,
+                         {{QStringLiteral("Spieler 4"), {90, 0, 5}},
+                          {QStringLiteral("Spieler 1"), {90, 11, 300}},
+                          {QStringLiteral("Spieler 3"), {20, 33, 0}}},
+                         2);
+    };
+    TestLeague whole;
+    TestLeague steps;
+    addSeasons(whole);
+    addSeasons(steps);
+
+    RunAllCalculations(whole.store());
+    for (int year : {2003, 2004}) {
+        TDatenmodul1 &store = steps.store();
+        const SeasonModel model = LoadSeason(store, year);
+        CalcDayWinners(store, model);
+        CalcStandingCounts(store, model);
+        CalcSeasonRecords(store, model);
+        CalcPlacesAfterSeason(store, model);
+        CalcSeasonWinner(store, model);
+    }
+    EXPECT_EQ(dumpWithoutDate(whole.store()), dumpWithoutDate(steps.store()));
+}
+
 TEST(CalculationRun, FailingStepLeavesTheStatisticsAsBefore)
 {
     TestLeague league;

@@ -3,6 +3,7 @@
 
 #include "Progress.h"
 #include "Types.h"
+#include "store/Datenmodul.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@
 
 namespace orbisk {
 
-class TDatenmodul1;
 struct SeasonModel;
 
 namespace calc {
@@ -19,6 +19,7 @@ namespace calc {
 struct PlayerFigures {
     int playerSlots = 1; // HighestPlayerNumber + 1: the length of every per-player list
     int playerCount = 0; // P, the number of players in Spieler (8 bits, as the window counts it)
+    std::vector<qint64> numbers; // every SpielerNr in Spieler
 };
 PlayerFigures readPlayerFigures(TDatenmodul1 &store);
 
@@ -29,6 +30,17 @@ struct RunningSums {
     int seasons = 0;                                          // how many seasons they hold
 };
 
+class PlayerValues;
+
+// The counters that steps 1 to 3 give each season player, gathered in a whole run so that the
+// season's Siege_Letzter rows are written once with every column, not added and then updated
+// twice (on PostgreSQL each write is a statement the server plans and runs).
+struct GatheredPlayerStats {
+    std::vector<std::pair<PlayerStat, TArrayOfSmallint>> lists;
+    // Adds the season players' rows with every counter gathered.
+    void write(TDatenmodul1 &store) const;
+};
+
 // What every step reads, gathered once per run.
 struct StepInput {
     TDatenmodul1 &store;
@@ -37,13 +49,19 @@ struct StepInput {
     int lastMatchday; // D, checked to be at most 34
     int playerSlots;
     int playerCount;
+    const std::vector<qint64> &playerNumbers;
     RunningSums *running; // the earlier seasons' sums in a run of every season, else nullptr
+    GatheredPlayerStats *gathered = nullptr; // in a whole run; a step run alone writes at once
 
     void advance(int steps = 1) const
     {
         if (progress && steps > 0)
             progress->advance(steps);
     }
+    // Stores a step's counters in the season's Siege_Letzter rows: gathered in a whole run,
+    // else written at once (step 1 adds the rows, the later steps fill them in).
+    void storePlayerStats(std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values,
+                          bool addsRows) const;
 };
 
 // Makes the model's season current and checks it.

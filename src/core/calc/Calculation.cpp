@@ -16,12 +16,14 @@ namespace calc {
 
 PlayerFigures readPlayerFigures(TDatenmodul1 &store)
 {
-    QStringList players;
-    store.ListPlayersByName(players);
-    checkPlayerCount(players.size());
-    const int playerCount = static_cast<int>(players.size());
-    const int slotCount = store.HighestPlayerNumber() + 1;
-    return PlayerFigures{slotCount, playerCount};
+    const std::vector<PlayerListEntry> players = store.ListPlayersWithNumbers();
+    checkPlayerCount(static_cast<qsizetype>(players.size()));
+    PlayerFigures figures;
+    figures.playerCount = static_cast<int>(players.size());
+    figures.playerSlots = store.HighestPlayerNumber() + 1;
+    for (const PlayerListEntry &player : players)
+        figures.numbers.push_back(player.spielerNr);
+    return figures;
 }
 
 StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *progress,
@@ -32,9 +34,14 @@ StepInput prepareSteps(TDatenmodul1 &store, const SeasonModel &model, Progress *
         throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (höchstens %3)")
                                .arg(QString::number(model.LastMatchday), model.season,
                                     QString::number(kMatchdays)));
-    return StepInput{
-        store,  model, progress, model.LastMatchday, players.playerSlots, players.playerCount,
-        running};
+    return StepInput{store,
+                     model,
+                     progress,
+                     model.LastMatchday,
+                     players.playerSlots,
+                     players.playerCount,
+                     players.numbers,
+                     running};
 }
 
 PlayerValues::PlayerValues(int slotCount, const char *what)
@@ -50,6 +57,28 @@ int PlayerValues::get(int spielerNr) const
 void PlayerValues::set(int spielerNr, qint64 value)
 {
     checkedAt(m_values, spielerNr, m_what) = checkedNarrow<qint16>(value, m_what);
+}
+
+void GatheredPlayerStats::write(TDatenmodul1 &store) const
+{
+    TDatenmodul1::PlayerStatLists pointers;
+    for (const auto &[stat, list] : lists)
+        pointers.emplace_back(stat, &list);
+    store.WritePlayerStats(pointers, true);
+}
+
+void StepInput::storePlayerStats(
+    std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values, bool addsRows) const
+{
+    if (gathered) {
+        for (const auto &[stat, value] : values)
+            gathered->lists.emplace_back(stat, value->list());
+        return;
+    }
+    TDatenmodul1::PlayerStatLists lists;
+    for (const auto &[stat, value] : values)
+        lists.emplace_back(stat, &value->list());
+    store.WritePlayerStats(lists, addsRows);
 }
 
 CurrentSeasonGuard::CurrentSeasonGuard(TDatenmodul1 &store)
@@ -97,8 +126,8 @@ private:
 template <typename Step>
 void runStep(TDatenmodul1 &store, const SeasonModel &model, Progress *progress, Step step)
 {
-    const calc::StepInput in =
-        calc::prepareSteps(store, model, progress, calc::readPlayerFigures(store));
+    const calc::PlayerFigures players = calc::readPlayerFigures(store);
+    const calc::StepInput in = calc::prepareSteps(store, model, progress, players);
     TDatenmodul1::Transaction transaction(store);
     step(in);
     transaction.commit();
@@ -110,13 +139,17 @@ CalculationResult runCalculation(TDatenmodul1 &store, const SeasonModel &model, 
                                  const QString &text, const calc::PlayerFigures &players,
                                  calc::RunningSums *running)
 {
-    const calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
+    calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
     ProgressPhase phase(progress, CalculationSteps(model.SeasonRows, in.playerCount), text);
     TDatenmodul1::Transaction transaction(store);
-    // The order matters: step 1 creates the Siege_Letzter rows that steps 2 and 3 update.
+    // Step 1 re-creates the Siege_Letzter table; its rows are written once steps 1 to 3 have
+    // counted.
+    calc::GatheredPlayerStats gathered;
+    in.gathered = &gathered;
     calc::dayWinners(in);
     calc::standingCounts(in);
     calc::seasonRecords(in);
+    gathered.write(store);
     calc::placesAfterSeason(in);
     calc::seasonWinner(in);
 

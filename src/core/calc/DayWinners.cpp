@@ -96,7 +96,8 @@ void dayWinners(const StepInput &in)
     }
     in.store.AddDayWinners(winnerRows);
     in.store.AddDayLosers(loserRows);
-    in.store.AddPlayerDayCounts(wins.list(), losses.list());
+    in.storePlayerStats({{PlayerStat::Tagessieg, &wins}, {PlayerStat::Tagesletzter, &losses}},
+                        true);
 }
 
 } // namespace calc

@@ -117,7 +117,7 @@ void placesAfterSeason(const StepInput &in)
         if (sums[nr] > 0)
             places[nr] = checkedNarrow<qint16>(SeasonRank(sums, nr), "Platz");
     }
-    in.store.StorePlaceAfterSeason(places);
+    in.store.StorePlaceAfterSeason(places, in.playerNumbers);
 }
 
 } // namespace orbisk::calc

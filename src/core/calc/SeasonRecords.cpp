@@ -38,7 +38,9 @@ void seasonRecords(const StepInput &in)
         place.set(model.playerNumber(row), ranks[static_cast<std::size_t>(row)]);
     in.advance(rows);
 
-    in.store.UpdatePlayerRecords(best.list(), worst.list(), place.list());
+    in.storePlayerStats(
+        {{PlayerStat::Bestwert, &best}, {PlayerStat::Badwert, &worst}, {PlayerStat::Platz, &place}},
+        false);
 }
 
 } // namespace orbisk::calc

@@ -60,8 +60,11 @@ void standingCounts(const StepInput &in)
             in.advance(rows);
         }
     }
-    in.store.UpdatePlayerStandingCounts(leading.list(), last.list(), paying.list(),
-                                        repdigits.list());
+    in.storePlayerStats({{PlayerStat::Gesamtfuehrend, &leading},
+                         {PlayerStat::Gesamtletzter, &last},
+                         {PlayerStat::Zahlender, &paying},
+                         {PlayerStat::Schnapszahl, &repdigits}},
+                        false);
 }
 
 } // namespace orbisk::calc

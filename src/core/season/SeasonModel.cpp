@@ -44,8 +44,9 @@ SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
             totals[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
         }
     }
-    model.lastCalculationDate = store.ReadLastCalculationDate();
-    model.LastMatchday = store.ReadLastMatchday();
+    const TDatenmodul1::LastCalculation last = store.ReadLastCalculation(model.season);
+    model.lastCalculationDate = last.date;
+    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
     return model;
 }
 

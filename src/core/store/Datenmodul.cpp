@@ -178,8 +178,10 @@ void TDatenmodul1::CreateFixedTables()
 TDatenmodul1::Transaction::Transaction(TDatenmodul1 &store)
     : m_store(store), m_outermost(store.m_transactionDepth == 0)
 {
-    if (m_outermost)
+    if (m_outermost) {
         execSql(store.database(), store.m_dialect.beginTransaction());
+        store.m_listedTables.clear();
+    }
     ++store.m_transactionDepth;
 }
 
@@ -189,6 +191,7 @@ TDatenmodul1::Transaction::~Transaction()
     if (m_outermost && !m_done) {
         m_store.m_knownColumns.clear();
         m_store.m_indexedTables.clear();
+        m_store.m_listedTables.clear();
         try {
             execSql(m_store.database(), QStringLiteral("ROLLBACK"));
         } catch (const Error &) {
@@ -482,18 +485,25 @@ std::vector<SeasonTableRow> TDatenmodul1::ReadSeasonTable(const QString &season)
     return rows;
 }
 
-QString TDatenmodul1::ReadLastCalculationDate()
+TDatenmodul1::LastCalculation TDatenmodul1::ReadLastCalculation(const QString &season)
 {
-    QString result = QStringLiteral("---");
-    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                        .arg(q(Datum), q(letzteBerechnung), q(saison)));
-    query->bind("parsaison", requireSeason()).exec();
+    LastCalculation last;
+    const StatementUse query =
+        kept(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
+                 .arg(q(Datum), q(Spieltag), q(letzteBerechnung), q(saison)));
+    query->bind("parsaison", season).exec();
     while (query->next()) {
         const QString stored = query->textValue(0);
-        QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-        result = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
+        const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+        last.date = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
+        last.matchday = query->intValue(1);
     }
-    return result;
+    return last;
+}
+
+QString TDatenmodul1::ReadLastCalculationDate()
+{
+    return ReadLastCalculation(requireSeason()).date;
 }
 
 int TDatenmodul1::ReadLastMatchday()
@@ -503,13 +513,7 @@ int TDatenmodul1::ReadLastMatchday()
 
 int TDatenmodul1::ReadLastMatchday(const QString &season)
 {
-    const StatementUse query = kept(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parsaison)")
-                                        .arg(q(Spieltag), q(letzteBerechnung), q(saison)));
-    query->bind("parsaison", season).exec();
-    qint64 matchday = 0;
-    while (query->next())
-        matchday = query->intValue(0);
-    return checkedNarrow<qint32>(matchday, "Spieltag");
+    return checkedNarrow<qint32>(ReadLastCalculation(season).matchday, "Spieltag");
 }
 
 } // namespace orbisk

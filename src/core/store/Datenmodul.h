@@ -139,6 +139,13 @@ public:
     void ReadDayPoints(int lftNr, TArrayOfSmallint &row);
     void ReadRunningTotals(int lftNr, TArrayOfInteger &row);
     void ListTables(QStringList &list);
+    // The season's letzteBerechnung row (of several, the last): its date as the window shows
+    // it ("---" without a row) and its Spieltag (0 without one).
+    struct LastCalculation {
+        QString date = QStringLiteral("---");
+        qint64 matchday = 0;
+    };
+    LastCalculation ReadLastCalculation(const QString &season);
     QString ReadLastCalculationDate();
     int ReadLastMatchday();
     // The season's last calculated match day (letzteBerechnung); 0 when none is stored.
@@ -184,6 +191,10 @@ public:
     // AddDayWinner / AddDayLoser for every match day of a run, in one statement.
     void AddDayWinners(const std::vector<DayListEntry> &days);
     void AddDayLosers(const std::vector<DayListEntry> &days);
+    // The season players' counters, one list per PlayerStat indexed by SpielerNr, as new
+    // Siege_Letzter rows (`newRows`) or into the rows that exist, in one write.
+    using PlayerStatLists = std::vector<std::pair<PlayerStat, const TArrayOfSmallint *>>;
+    void WritePlayerStats(const PlayerStatLists &lists, bool newRows);
     void AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses);
     void UpdatePlayerStandingCounts(const TArrayOfSmallint &leading, const TArrayOfSmallint &last,
                                     const TArrayOfSmallint &paying,
@@ -191,6 +202,9 @@ public:
     void UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                              const TArrayOfSmallint &place);
     void StorePlaceAfterSeason(const TArrayOfSmallint &places);
+    // As above, for the players of Spieler with these numbers, read by the caller once for a
+    // run of every season.
+    void StorePlaceAfterSeason(const TArrayOfSmallint &places, std::vector<qint64> players);
     void StorePointsAfterSeason();
     void StoreLastMatchday(const QString &season, int matchday);
     void StoreSeasonWinner(int points, int matchday, int spielerNr);
@@ -266,10 +280,6 @@ private:
     // holds other values than theirs. Rows that are stored as they stand are in neither.
     IntegerRows compareRows(const QString &table, const QStringList &columns,
                             const IntegerRows &rows, IntegerRows &changed);
-    // Writes the lists' values into the season's Siege_Letzter rows of the season players: as
-    // new rows, or into the rows that exist.
-    void writePlayerStats(const QStringList &columns,
-                          const std::vector<const TArrayOfSmallint *> &lists, bool newRows = false);
     void storeSeasonColumn(const QString &table, const QString &type,
                            const std::vector<std::pair<qint64, qint64>> &values);
     // Writes the values into the season's rows of a table with a saison column
@@ -286,6 +296,8 @@ private:
     // the season columns of StatistikPunkte and StatistikPlatz, and their Spielernr indexes.
     std::set<std::pair<QString, QString>> m_knownColumns;
     std::set<QString> m_indexedTables;
+    // The tables whose columns are all in m_knownColumns, for the outermost transaction.
+    std::set<QString> m_listedTables;
     QString m_currentSeasonTable;
     int m_transactionDepth = 0;
 };

@@ -104,15 +104,15 @@ void TDatenmodul1::insertRows(const QString &table, const QStringList &columns,
         placeholders << QStringLiteral(":c%1").arg(c);
         order.push_back(c);
     }
-    const QString into = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
-                             .arg(q(table), quoted.join(QLatin1String(", ")));
+    const QString into =
+        QStringLiteral("INSERT INTO %1 (%2) ").arg(q(table), quoted.join(QLatin1String(", ")));
     if (m_dialect.engine() == SqlDialect::Engine::PostgreSQL) {
-        statement(into + rows.sql()).exec();
+        statement(into + QStringLiteral("SELECT * FROM ") + rows.unnestSql()).exec();
         return;
     }
     Transaction transaction(*this);
-    Statement insert = statement(into + QLatin1Char('(') + placeholders.join(QLatin1String(", ")) +
-                                 QLatin1Char(')'));
+    Statement insert = statement(into + QStringLiteral("VALUES (") +
+                                 placeholders.join(QLatin1String(", ")) + QLatin1Char(')'));
     for (qsizetype r = 0; r < rows.size(); ++r) {
         bindRow(insert, rows.row(r), order);
         insert.exec();

@@ -254,33 +254,34 @@ std::vector<qint64> TDatenmodul1::seasonPlayers()
 
 void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArrayOfSmallint &losses)
 {
-    writePlayerStats(
-        {playerStatColumn(PlayerStat::Tagessieg), playerStatColumn(PlayerStat::Tagesletzter)},
-        {&wins, &losses}, true);
+    WritePlayerStats({{PlayerStat::Tagessieg, &wins}, {PlayerStat::Tagesletzter, &losses}}, true);
 }
 
-void TDatenmodul1::writePlayerStats(const QStringList &columns,
-                                    const std::vector<const TArrayOfSmallint *> &lists,
-                                    bool newRows)
+void TDatenmodul1::WritePlayerStats(const PlayerStatLists &lists, bool newRows)
 {
+    if (lists.empty())
+        return;
     // The season players' values, range-checked before anything is written.
     const std::vector<qint64> players = seasonPlayers();
+    QStringList columns{Spielernr};
+    for (const auto &[stat, list] : lists)
+        columns << playerStatColumn(stat);
     IntegerRows rows(static_cast<int>(lists.size()) + 1);
     std::vector<qint64> row(lists.size() + 1);
-    const TArrayOfSmallint &first = *lists.front();
+    const TArrayOfSmallint &first = *lists.front().second;
     for (std::size_t i = 1; i < first.size(); ++i) {
         if (!std::binary_search(players.begin(), players.end(), static_cast<qint64>(i)))
             continue;
         row[0] = static_cast<qint64>(i);
         for (std::size_t c = 0; c < lists.size(); ++c)
-            row[c + 1] = checkedAt(*lists[c], static_cast<qsizetype>(i), "Spielerliste");
+            row[c + 1] = checkedAt(*lists[c].second, static_cast<qsizetype>(i), "Spielerliste");
         rows.add(row);
     }
     const QString table = playerStatsTable(requireSeason());
     if (newRows)
-        insertRows(table, QStringList{Spielernr} + columns, rows);
+        insertRows(table, columns, rows);
     else
-        updateRows(table, QStringList{Spielernr} + columns, rows); // no row, no update
+        updateRows(table, columns, rows); // no row, no update
 }
 
 void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
@@ -288,26 +289,36 @@ void TDatenmodul1::UpdatePlayerStandingCounts(const TArrayOfSmallint &leading,
                                               const TArrayOfSmallint &paying,
                                               const TArrayOfSmallint &repdigits)
 {
-    writePlayerStats(
-        {playerStatColumn(PlayerStat::Gesamtfuehrend), playerStatColumn(PlayerStat::Gesamtletzter),
-         playerStatColumn(PlayerStat::Zahlender), playerStatColumn(PlayerStat::Schnapszahl)},
-        {&leading, &last, &paying, &repdigits});
+    WritePlayerStats({{PlayerStat::Gesamtfuehrend, &leading},
+                      {PlayerStat::Gesamtletzter, &last},
+                      {PlayerStat::Zahlender, &paying},
+                      {PlayerStat::Schnapszahl, &repdigits}},
+                     false);
 }
 
 void TDatenmodul1::UpdatePlayerRecords(const TArrayOfSmallint &best, const TArrayOfSmallint &worst,
                                        const TArrayOfSmallint &place)
 {
-    writePlayerStats({playerStatColumn(PlayerStat::Bestwert), playerStatColumn(PlayerStat::Badwert),
-                      playerStatColumn(PlayerStat::Platz)},
-                     {&best, &worst, &place});
+    WritePlayerStats(
+        {{PlayerStat::Bestwert, &best}, {PlayerStat::Badwert, &worst}, {PlayerStat::Platz, &place}},
+        false);
 }
 
 void TDatenmodul1::ensureColumn(const QString &table, const QString &column, const QString &type)
 {
     if (m_knownColumns.contains({table, column}))
         return;
-    if (!ColumnExists(table, column))
-        statement(m_dialect.addColumn(table, column, type)).exec();
+    // The table's columns are read once per transaction, not once per season: a run of every
+    // season adds a column to it for each.
+    if (m_listedTables.insert(table).second) {
+        Statement columns = statement(m_dialect.listColumnsQuery());
+        columns.bind("name", table).exec();
+        while (columns.next())
+            m_knownColumns.insert({table, columns.textValue(0)});
+        if (m_knownColumns.contains({table, column}))
+            return;
+    }
+    statement(m_dialect.addColumn(table, column, type)).exec();
     m_knownColumns.insert({table, column});
 }
 
@@ -336,19 +347,27 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
 
 void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places)
 {
-    std::vector<std::pair<qint64, qint64>> values;
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(q(SpielerNr), q(Spieler)));
+    std::vector<qint64> players;
+    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(SpielerNr), q(Spieler)));
     query.exec();
-    while (query.next()) {
-        const qint64 nr = query.intValue(0);
+    while (query.next())
+        players.push_back(query.intValue(0));
+    query.finish();
+    StorePlaceAfterSeason(places, players);
+}
+
+void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places,
+                                         std::vector<qint64> players)
+{
+    std::sort(players.begin(), players.end());
+    std::vector<std::pair<qint64, qint64>> values;
+    for (const qint64 nr : players) {
         if (nr < 1 || nr >= static_cast<qint64>(places.size()))
             continue;
         // The place column holds a byte.
         values.emplace_back(nr,
                             checkedNarrow<quint8>(places[static_cast<std::size_t>(nr)], "Platz"));
     }
-    query.finish();
     storeSeasonColumn(StatistikPlatz, m_dialect.smallType(), values);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Error.h"
 
+#include <QStringList>
+
 namespace orbisk {
 
 void IntegerRows::add(std::span<const qint64> row)
@@ -34,6 +36,23 @@ QString IntegerRows::sql() const
     if (!m_values.empty())
         text += QLatin1Char(')');
     return text;
+}
+
+QString IntegerRows::unnestSql() const
+{
+    QStringList arrays;
+    const auto rows = static_cast<std::size_t>(size());
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m_columns); ++c) {
+        QString array = QStringLiteral("CAST('{");
+        array.reserve(static_cast<qsizetype>(rows) * 5 + 12);
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (r > 0)
+                array += QLatin1Char(',');
+            array += QString::number(m_values[r * static_cast<std::size_t>(m_columns) + c]);
+        }
+        arrays << array + QStringLiteral("}' AS BIGINT[])");
+    }
+    return QStringLiteral("unnest(%1)").arg(arrays.join(QLatin1String(", ")));
 }
 
 } // namespace orbisk

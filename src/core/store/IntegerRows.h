@@ -27,6 +27,9 @@ public:
     // "(1, 34), (2, 30)": the rows for VALUES (whose columns are column1, column2, … in both
     // engines), the values as integer literals that this class formats itself.
     QString sql() const;
+    // "unnest(CAST('{1,2}' AS BIGINT[]), CAST('{34,30}' AS BIGINT[]))" (PostgreSQL): the same
+    // rows as one array per column, which the server reads faster than as many literals.
+    QString unnestSql() const;
 
 private:
     int m_columns;

@@ -92,7 +92,13 @@ QString SqlDialect::dropTableIfExists(const QString &table) const
 QString SqlDialect::addColumn(const QString &table, const QString &column,
                               const QString &type) const
 {
-    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quote(table), quote(column), type);
+    // SQLite's writer holds the file's lock for the whole transaction; a PostgreSQL connection
+    // may see another one add the column after it last looked.
+    if (m_engine == Engine::SQLite)
+        return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+            .arg(quote(table), quote(column), type);
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 %3")
+        .arg(quote(table), quote(column), type);
 }
 
 } // namespace orbisk
