@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -285,7 +286,18 @@ void MainWindow::openStore()
     if (m_store)
         return;
     try {
-        m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist);
+        BusyWait wait;
+        // The wait runs inside a statement: the caption is painted at once, without handing
+        // events to the window in the middle of a read or write.
+        wait.notice = [label = QPointer<QLabel>(m_lbinfo)] {
+            if (!label)
+                return;
+            label->setText(QStringLiteral("Wartet auf die Datenbank … (ein anderes Programm "
+                                          "benutzt sie gerade)"));
+            label->repaint();
+        };
+        m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist,
+                                     std::move(wait));
     } catch (const Error &e) {
         if (e.kind() != Error::Kind::File)
             throw;

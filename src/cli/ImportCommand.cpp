@@ -48,9 +48,11 @@ static int runImport(Context &context)
 static Registration import(
     "import",
     "import --season JAHR [--workbook DATEI] [--dry-run [--format json|text]]\n"
-    "                                        die Tagespunkte einer Saison aus ihrer Arbeitsmappe "
-    "übernehmen;\n"
-    "                                        --dry-run: nur zeigen, was sich ändern würde",
+    "die Tagespunkte einer Saison aus ihrer Arbeitsmappe übernehmen\n"
+    "Liest die Arbeitsmappe (Vorgabe: kicker<JAHR> im Import-Ordner) und ersetzt die Saison in "
+    "einem Schritt. Mit --dry-run zeigt es nur, was sich ändern würde (neue und fehlende "
+    "Spieler, geänderte Punkte, letzter Spieltag, verschobene Zeilen, Warnungen), und schreibt "
+    "nichts.",
     runImport);
 
 } // namespace orbisk::cli
