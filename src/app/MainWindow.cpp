@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace orbisk::app {
 
@@ -38,6 +40,8 @@ namespace {
 
 // How long a window manager may take to frame a new window.
 constexpr int kFrameSettleMs = 400;
+// How long the first set-up waits for the window system to show the window.
+constexpr int kExposeWaitMs = 300;
 
 QPushButton *frameButton(const QString &name, const QString &caption, QWidget *parent,
                          const QRect &geometry)
@@ -240,6 +244,18 @@ void MainWindow::fitToScreen()
     move(available.topLeft());
 }
 
+void MainWindow::paintBeforeLoading()
+{
+    // The start page is on screen before the league is read: a wait for a database that another
+    // program holds then shows its notice over a painted window. Nothing is open yet, so the
+    // events handled here cannot reach the store.
+    QElapsedTimer clock;
+    clock.start();
+    while (windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    repaint();
+}
+
 void MainWindow::firstShowSetup()
 {
     if (m_setupStarted)
@@ -261,6 +277,7 @@ void MainWindow::firstShowSetup()
     m_btImport->setVisible(m_options.importSwitch);
     m_edSaisonImport->setVisible(m_options.importSwitch);
     m_menus.extras->menuAction()->setVisible(m_options.importSwitch);
+    paintBeforeLoading();
 
     buildRecentMenu();
     // Without a league the start page offers to open one or to make a demo league.
@@ -292,8 +309,7 @@ void MainWindow::openStore()
         wait.notice = [label = QPointer<QLabel>(m_lbinfo)] {
             if (!label)
                 return;
-            label->setText(QStringLiteral("Wartet auf die Datenbank … (ein anderes Programm "
-                                          "benutzt sie gerade)"));
+            label->setText(QStringLiteral("Die Datenbank ist belegt, bitte warten …"));
             label->repaint();
         };
         m_store = TDatenmodul1::open(m_options.database, TDatenmodul1::OpenMode::MustExist,

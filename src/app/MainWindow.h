@@ -69,6 +69,7 @@ public:
     // The set-up at the first show (players, seasons, the first season); runs once. An error
     // stops it where it happened and is shown; the window stays usable.
     void firstShowSetup();
+    void paintBeforeLoading();
 
     // Picks a view as its menu entry does: fills it when what it shows has changed, sets the
     // caption, the ticks and the buttons and shows its page. `argument` is the entry's;
