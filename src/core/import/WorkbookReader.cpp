@@ -2,8 +2,6 @@
 
 #include "import/ReaderSupport.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -77,37 +75,6 @@ QString cellName(int row, int column)
     for (int c = column; c > 0; c = (c - 1) / 26)
         letters.prepend(QChar(u'A' + (c - 1) % 26));
     return letters + QString::number(row);
-}
-
-std::unique_ptr<WorkbookReader> openWorkbook(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw readers::missingFile(path);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(Error::Kind::File, QStringLiteral("Die Arbeitsmappe \"%1\" kann nicht gelesen "
-                                                      "werden: %2")
-                                           .arg(path, file.errorString()));
-    // A season's workbook is a few kB; a larger file is not read into memory.
-    const QByteArray content =
-        file.size() > kMaxWorkbookBytes ? QByteArray() : file.read(kMaxWorkbookBytes + 1);
-    if (file.size() > kMaxWorkbookBytes || content.size() > kMaxWorkbookBytes)
-        throw readers::unreadable(path, QStringLiteral("sie ist größer als %1 MB")
-                                            .arg(QString::number(kMaxWorkbookBytes >> 20)));
-    file.close();
-
-    static const QByteArray oleMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    static const QByteArray zipMagic("PK\x03\x04", 4);
-    if (content.startsWith(oleMagic))
-        return readers::openXls(path, content);
-    if (content.startsWith(zipMagic))
-        return readers::openZipWorkbook(path, content);
-    if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
-        return readers::openCsv(path, content);
-    throw readers::unreadable(path,
-                              content.isEmpty() ? QStringLiteral("die Datei ist leer") : QString());
 }
 
 namespace readers {
