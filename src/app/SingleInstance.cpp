@@ -1,60 +1,99 @@
 #include "SingleInstance.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orbisk::app {
 
 namespace {
 
-QString serverName(const QString &name)
+// False when the path does not fit a socket address.
+bool socketAddress(const QByteArray &path, sockaddr_un &address)
 {
-    // One per user: the lock folder is the user's, so the socket name carries the user too.
-    return name + QLatin1Char('-') + qEnvironmentVariable("USER", QStringLiteral("user"));
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &name) : m_name(name)
+SingleInstance::SingleInstance(const QString &name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QDir().mkpath(folder);
-    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(name + QLatin1String(".lock")));
+    const QDir dir(folder);
+    m_lock = std::make_unique<QLockFile>(dir.filePath(name + QLatin1String(".lock")));
     // Zero: a lock whose owner is gone counts as stale at once.
     m_lock->setStaleLockTime(0);
     m_first = m_lock->tryLock(100);
+    // One per user: where the folder is shared, the socket's name carries the user too.
+    m_socketPath = QFile::encodeName(dir.filePath(
+        name + QLatin1Char('-') + qEnvironmentVariable("USER", QStringLiteral("user")) +
+        QLatin1String(".socket")));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    m_notifier.reset();
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        ::unlink(m_socketPath.constData());
+    }
+}
 
 void SingleInstance::listen(std::function<void()> raise)
 {
-    if (!m_first)
+    sockaddr_un address;
+    if (!m_first || m_socket >= 0 || !socketAddress(m_socketPath, address))
         return;
-    m_server = std::make_unique<QLocalServer>();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
     // Only the lock holder may clear a socket left by a crashed copy.
-    QLocalServer::removeServer(serverName(m_name));
-    if (!m_server->listen(serverName(m_name)))
+    ::unlink(m_socketPath.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0) {
+        ::close(fd);
         return;
-    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(),
-                     [server = m_server.get(), raise = std::move(raise)] {
-                         while (QLocalSocket *socket = server->nextPendingConnection()) {
-                             socket->close();
-                             socket->deleteLater();
-                             raise();
+    }
+    m_socket = fd;
+    m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                     [fd, raise = std::move(raise)] {
+                         bool called = false;
+                         for (int client;
+                              (client = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                             ::close(client);
+                             called = true;
                          }
+                         if (called)
+                             raise();
                      });
 }
 
 void SingleInstance::notifyFirst() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName(m_name));
-    socket.waitForConnected(500);
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    // A local connect is answered at once, or refused when no copy listens.
+    ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(fd);
 }
 
 } // namespace orbisk::app

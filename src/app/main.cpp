@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -47,7 +48,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Orbisk Programm"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbisk.svg")));
     // The desktop entry's name, so that docks group the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbisk"));
     const StartOptions options = StartOptions::fromArguments(app.arguments());
@@ -70,5 +70,8 @@ int main(int argc, char **argv)
         window.activateWindow();
     });
     window.showMaximized();
+    // Drawing the icon at every size the window system asks for can wait for the first paint.
+    QTimer::singleShot(0, &window,
+                       [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbisk.svg"))); });
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QStandardPaths>
@@ -53,4 +54,37 @@ TEST(SingleInstance, LockOfACrashedCopyIsTakenOver)
     stale.close();
     SingleInstance instance(name);
     EXPECT_TRUE(instance.isFirst());
+}
+
+TEST(SingleInstance, ALaterCopyBringsTheFirstForwardAlsoOverASocketLeftByACrash)
+{
+    const QString name = uniqueName();
+    // What a crashed copy leaves beside its lock.
+    const QString leftover =
+        QFileInfo(lockPath(name)).absolutePath() + QLatin1Char('/') + name + QLatin1Char('-') +
+        qEnvironmentVariable("USER", QStringLiteral("user")) + QStringLiteral(".socket");
+    QFile stale(leftover);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    int raised = 0;
+    {
+        SingleInstance first(name);
+        ASSERT_TRUE(first.isFirst());
+        first.listen([&raised] { ++raised; });
+        SingleInstance second(name);
+        ASSERT_FALSE(second.isFirst());
+        for (int call = 1; call <= 2; ++call) {
+            second.notifyFirst();
+            QElapsedTimer clock;
+            clock.start();
+            while (raised < call && clock.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_EQ(raised, call);
+        }
+    }
+    // The first copy takes its socket with it; a later copy that finds none gives up quietly.
+    EXPECT_FALSE(QFile::exists(leftover));
+    SingleInstance alone(name);
+    alone.notifyFirst();
 }
