@@ -15,8 +15,8 @@ namespace orbisk {
 
 namespace {
 
-// Delphi's "%Nu" and "%Nd": right-aligned in N characters, never cut. Negative values keep
-// their sign rather than wrapping round as unsigned numbers.
+// A number right-aligned in `width` characters and never cut, as the page's columns line up.
+// Negative values keep their sign rather than wrapping round as unsigned numbers.
 QString number(qint64 value, int width)
 {
     return QString::number(value).rightJustified(width, QLatin1Char(' '));
