@@ -1,6 +1,7 @@
 // orbisk: the league's desktop program.
 #include "MainWindow.h"
 #include "SingleInstance.h"
+#include "widgets/StartupStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new orbisk::app::StartupStyle);
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Orbisk Programm"));
     // The desktop entry's name, so that docks group the window with it.
