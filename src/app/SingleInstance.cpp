@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -34,10 +36,12 @@ SingleInstance::SingleInstance(const QString &name)
         folder = QDir::tempPath();
     QDir().mkpath(folder);
     const QDir dir(folder);
-    m_lock = std::make_unique<QLockFile>(dir.filePath(name + QLatin1String(".lock")));
-    // Zero: a lock whose owner is gone counts as stale at once.
-    m_lock->setStaleLockTime(0);
-    m_first = m_lock->tryLock(100);
+    // A lock on the open file, not a file's existence: nothing is left to clear after a crash,
+    // and nothing is synced to disk at start.
+    m_lock = ::open(QFile::encodeName(dir.filePath(name + QLatin1String(".lock"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Where no lock can be had at all, the program runs rather than refusing to start.
+    m_first = m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) == 0;
     // One per user: where the folder is shared, the socket's name carries the user too.
     m_socketPath = QFile::encodeName(dir.filePath(
         name + QLatin1Char('-') + qEnvironmentVariable("USER", QStringLiteral("user")) +
@@ -51,6 +55,8 @@ SingleInstance::~SingleInstance()
         ::close(m_socket);
         ::unlink(m_socketPath.constData());
     }
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 void SingleInstance::listen(std::function<void()> raise)

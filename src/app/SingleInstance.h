@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
@@ -11,10 +10,10 @@ class QSocketNotifier;
 
 namespace orbisk::app {
 
-// Keeps a second copy of the program from running: a lock file in the user's runtime folder.
-// A lock left behind by a crashed copy is taken over. The first copy listens on a local socket
-// beside the lock so that a second one can ask it to bring its window forward before ending.
-// The socket is a plain Unix socket: the program needs no network library for it.
+// Keeps a second copy of the program from running: a lock on a file in the user's runtime
+// folder, which the system lets go when the copy ends, however it ends. The first copy listens
+// on a local socket beside it so that a second one can ask it to bring its window forward
+// before ending. The socket is a plain Unix socket: the program needs no network library.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &name);
@@ -30,7 +29,7 @@ public:
 
 private:
     QByteArray m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lock = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
     int m_socket = -1;
     bool m_first = false;
