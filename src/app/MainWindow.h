@@ -69,7 +69,6 @@ public:
     // The set-up at the first show (players, seasons, the first season); runs once. An error
     // stops it where it happened and is shown; the window stays usable.
     void firstShowSetup();
-    void paintBeforeLoading();
 
     // Picks a view as its menu entry does: fills it when what it shows has changed, sets the
     // caption, the ticks and the buttons and shows its page. `argument` is the entry's;
@@ -127,6 +126,8 @@ private:
     void buildPages();
     void connectMenus();
     void fitToScreen();
+    // Lets the window system show the window and paints it once, before the league is read.
+    void paintBeforeLoading();
     void openStore();
     void showButtons(bool grafik, bool abstand, bool drucken, bool saison);
     void start1Click();

@@ -3,24 +3,23 @@
 
 #include "Error.h"
 #include "calc/Calculation.h"
+#include "grid/NamedRows.h"
 #include "season/SeasonModel.h"
 #include "store/SeasonYear.h"
 
 namespace orbisk::cli {
 
-static QString describe(const std::vector<QString> &names, const CalculationResult &result)
+static QString describe(const PlayerNames &names, const CalculationResult &result)
 {
     QString text = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, Spieltag %3, ")
                        .arg(seasonCaption(result.year), QString::number(result.rows),
                             QString::number(result.lastMatchday));
     if (result.winner == 0)
         return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
-    // A number without a player in Spieler has no name, as PlayerDisplayName gives it.
-    const auto nr = static_cast<std::size_t>(result.winner);
-    const QString name = result.winner > 0 && nr < names.size() ? names[nr] : QString();
     // One arg() call: a name is not read again for %N.
-    return text + QStringLiteral("Sieger %1 mit %2 Punkten")
-                      .arg(name, QString::number(result.leaderPoints));
+    return text +
+           QStringLiteral("Sieger %1 mit %2 Punkten")
+               .arg(PlayerNameOf(names, result.winner), QString::number(result.leaderPoints));
 }
 
 static int runCalc(Context &context)
@@ -50,7 +49,7 @@ static int runCalc(Context &context)
         const SeasonModel model = LoadSeason(*store, year);
         results.push_back(RunCalculation(*store, model, &progress));
     }
-    const std::vector<QString> names = store->PlayerDisplayNames();
+    const PlayerNames names = store->PlayerDisplayNames();
     for (const CalculationResult &result : results)
         context.out << describe(names, result) << '\n';
     return 0;

@@ -66,6 +66,26 @@ struct Recorder {
     }
 };
 
+// What the print preview dialog showed; read once it is open, then it is closed.
+struct PreviewSeen {
+    int pages = -1;
+    bool landscape = false;
+};
+
+void lookAtPreviewOnceOpen(PreviewSeen &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        seen.pages = preview->pageCount();
+        seen.landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        dialog->reject();
+    });
+}
+
 } // namespace
 
 // Both ways to a file, the printer's and the PDF writer's: every job in one document, each in
@@ -150,19 +170,11 @@ TEST(PrintActions, PreviewShowsEveryPage)
     PrintActions actions(&parent);
     Recorder recorder;
     actions.setDialogs(recorder.dialogs());
-    int pages = -1;
-    QTimer::singleShot(0, [&pages] {
-        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
-        ASSERT_NE(preview, nullptr);
-        preview->updatePreview();
-        pages = preview->pageCount();
-        dialog->reject();
-    });
+    PreviewSeen seen;
+    lookAtPreviewOnceOpen(seen);
     // Too long for one page and too narrow to shrink: a band of rows per page.
     actions.preview({tableJob("Endstände", 150, 4)});
-    EXPECT_GE(pages, 2);
+    EXPECT_GE(seen.pages, 2);
     EXPECT_TRUE(recorder.failures.isEmpty());
 }
 
@@ -174,21 +186,11 @@ TEST(PrintActions, ChartPreviewIsOneLandscapePage)
     scene.addLine(0, 300, 600, 0);
     QGraphicsView chart(&scene);
     chart.resize(620, 320);
-    int pages = -1;
-    bool landscape = false;
-    QTimer::singleShot(0, [&pages, &landscape] {
-        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
-        ASSERT_NE(preview, nullptr);
-        preview->updatePreview();
-        pages = preview->pageCount();
-        landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
-        dialog->reject();
-    });
+    PreviewSeen seen;
+    lookAtPreviewOnceOpen(seen);
     actions.previewChart(&chart, QStringLiteral("Gesamtpunkte"));
-    EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(landscape);
+    EXPECT_EQ(seen.pages, 1);
+    EXPECT_TRUE(seen.landscape);
 }
 
 // The shown chart, labels and legend, drawn onto a landscape page.

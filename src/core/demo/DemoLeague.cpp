@@ -1,6 +1,7 @@
 #include "demo/DemoLeague.h"
 
 #include "Error.h"
+#include "grid/NamedRows.h"
 #include "store/Datenmodul.h"
 #include "store/SeasonYear.h"
 
@@ -163,7 +164,7 @@ QString DemoWorkbookCsv(TDatenmodul1 &store, int year, int matchdays, quint32 se
 {
     store.setCurrentSeasonTable(seasonName(year));
     const int stored = store.ReadLastMatchday();
-    const std::vector<QString> names = store.PlayerDisplayNames();
+    const PlayerNames names = store.PlayerDisplayNames();
     std::mt19937 random(seed);
     std::normal_distribution<double> dayPoints(68.0, 22.0);
 
@@ -172,8 +173,7 @@ QString DemoWorkbookCsv(TDatenmodul1 &store, int year, int matchdays, quint32 se
         heading << QString::number(day);
     QString csv = heading.join(QLatin1Char(';')) + QLatin1Char('\n');
     for (const SeasonTableRow &row : store.ReadSeasonTable()) {
-        const auto nr = static_cast<std::size_t>(row.spielerNr);
-        QStringList cells{nr < names.size() ? names[nr] : QString()};
+        QStringList cells{PlayerNameOf(names, static_cast<int>(row.spielerNr))};
         for (int day = 1; day <= matchdays; ++day) {
             const qint64 points = day <= stored
                                       ? row.points[static_cast<std::size_t>(day - 1)]

@@ -51,12 +51,11 @@ QString ViewPageFile(const QString &slug)
 QString SiteNames::unique(QString candidate, const QString &suffix, const QString &tieBreak)
 {
     if (m_taken.contains(candidate + suffix)) {
-        const QString base = candidate;
-        int n = 1;
-        candidate = tieBreak.isEmpty() ? base : base + QLatin1Char('-') + tieBreak;
-        while (m_taken.contains(candidate + suffix))
-            candidate = (tieBreak.isEmpty() ? base : base + QLatin1Char('-') + tieBreak) +
-                        QLatin1Char('-') + QString::number(++n);
+        const QString stem =
+            tieBreak.isEmpty() ? candidate : candidate + QLatin1Char('-') + tieBreak;
+        candidate = stem;
+        for (int n = 2; m_taken.contains(candidate + suffix); ++n)
+            candidate = stem + QLatin1Char('-') + QString::number(n);
     }
     m_taken.insert(candidate + suffix, true);
     return candidate + suffix;
