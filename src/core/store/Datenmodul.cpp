@@ -343,14 +343,24 @@ std::map<PlayerName, int> TDatenmodul1::PlayerNumbersByName()
     return numbers;
 }
 
-int TDatenmodul1::PlayerRowCount()
+QString PlayerDisplayNameOf(const QString &first, const QString &surname)
 {
-    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(Spieler)));
+    return first + QLatin1Char(' ') + surname;
+}
+
+int TDatenmodul1::countRows(const QString &table, const char *what)
+{
+    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(table)));
     query.exec();
     qint64 count = 0;
     while (query.next())
         count = query.intValue(0);
-    return checkedNarrow<qint32>(count, "Spielerzahl");
+    return checkedNarrow<qint32>(count, what);
+}
+
+int TDatenmodul1::PlayerRowCount()
+{
+    return countRows(Spieler, "Spielerzahl");
 }
 
 QString TDatenmodul1::PlayerDisplayName(int spielerNr)
@@ -361,7 +371,7 @@ QString TDatenmodul1::PlayerDisplayName(int spielerNr)
                       .arg(q(Spielervorname), q(Spielername), q(Spieler), q(SpielerNr)));
     query.bind("parspielernr", spielerNr).exec();
     while (query.next())
-        result = query.textValue(0) + QLatin1Char(' ') + query.textValue(1);
+        result = PlayerDisplayNameOf(query.textValue(0), query.textValue(1));
     return result;
 }
 
@@ -376,7 +386,7 @@ std::vector<QString> TDatenmodul1::PlayerDisplayNames()
         const qint64 nr = query.intValue(0);
         if (nr > 0 && nr < static_cast<qint64>(names.size()))
             names[static_cast<std::size_t>(nr)] =
-                query.textValue(1) + QLatin1Char(' ') + query.textValue(2);
+                PlayerDisplayNameOf(query.textValue(1), query.textValue(2));
     }
     return names;
 }
@@ -397,12 +407,7 @@ int TDatenmodul1::SeasonRowCount()
 int TDatenmodul1::SeasonRowCount(const QString &season)
 {
     parseSeasonYear(season);
-    Statement query = statement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(season)));
-    query.exec();
-    qint64 count = 0;
-    while (query.next())
-        count = query.intValue(0);
-    return checkedNarrow<qint32>(count, "Zeilenzahl");
+    return countRows(season, "Zeilenzahl");
 }
 
 qint16 TDatenmodul1::RowPlayerNumber(int lftNr)

@@ -69,6 +69,9 @@ struct SiegeLetzterRow {
     qint64 value(PlayerStat stat) const { return values[static_cast<std::size_t>(stat)]; }
 };
 
+// A player's display name as the league writes it everywhere: "Vorname Name".
+QString PlayerDisplayNameOf(const QString &first, const QString &surname);
+
 // A player as the "Spieler" menu lists him: his number and display name.
 struct PlayerListEntry {
     int spielerNr = 0;
@@ -262,6 +265,8 @@ private:
     StatementUse kept(const QString &sql);
     // Runs statements without values: one by one on SQLite, in one trip on PostgreSQL.
     void execAll(const QStringList &statements);
+    // The number of rows in `table`, range-checked as `what`.
+    int countRows(const QString &table, const char *what);
     // The current season's row by lftNr (placeholder :parlftnr), every column.
     Statement seasonRowQuery();
     const QString &requireSeason() const;

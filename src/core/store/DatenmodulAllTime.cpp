@@ -42,7 +42,7 @@ std::vector<PlayerListEntry> TDatenmodul1::ListPlayersWithNumbers()
     std::vector<PlayerListEntry> list;
     list.reserve(players.size());
     for (const Player &p : players)
-        list.push_back({p.spielerNr, p.first + QLatin1Char(' ') + p.surname});
+        list.push_back({p.spielerNr, PlayerDisplayNameOf(p.first, p.surname)});
     return list;
 }
 
