@@ -2,6 +2,7 @@
 #include "CalcFixture.h"
 #include "Error.h"
 #include "demo/DemoLeague.h"
+#include "store/Schema.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -218,4 +219,84 @@ TEST(CalculationRun, ProgressPhaseOfTheRun)
     EXPECT_EQ(progress.totals, (std::vector<int>{70 * 4 + 8 + 236, 70 * 3 + 8 + 236}));
     EXPECT_EQ(progress.finished, 2);
     EXPECT_LE(progress.advanced, progress.totals[0] + progress.totals[1]);
+}
+
+namespace {
+
+// A season's statistic tables with their columns and rows in stored order, the order a reader
+// without ORDER BY sees.
+QString statisticTables(TestLeague &league, const QString &season)
+{
+    QString text;
+    for (const QString &table : {schema::dayWinnersTable(season), schema::dayLosersTable(season),
+                                 schema::playerStatsTable(season)}) {
+        Statement query(league.store().database(),
+                        QStringLiteral("SELECT * FROM %1").arg(league.q(table)));
+        query.exec();
+        text += QStringLiteral("== %1 (%2)\n").arg(table).arg(query.columnCount());
+        while (query.next()) {
+            QStringList cells;
+            for (int c = 0; c < query.columnCount(); ++c)
+                cells << (query.value(c).isNull() ? QStringLiteral("NULL")
+                                                  : query.value(c).toString());
+            text += cells.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+// What changes when a table is created again: SQLite's schema counter, PostgreSQL's table oids.
+QString schemaIdentity(TestLeague &league)
+{
+    const bool postgres = league.store().dialect().engine() == SqlDialect::Engine::PostgreSQL;
+    Statement query(league.store().database(),
+                    postgres ? QStringLiteral("SELECT string_agg(CAST(oid AS TEXT), ',' ORDER BY "
+                                              "oid) FROM pg_catalog.pg_class WHERE relkind = 'r'")
+                             : QStringLiteral("PRAGMA schema_version"));
+    query.exec();
+    return query.next() ? query.textValue(0) : QString();
+}
+
+} // namespace
+
+// A whole run leaves a statistic table that holds its rows alone and makes every other one as
+// a new run would: whatever was edited by hand, the tables end as they were calculated.
+TEST(CalculationRun, RecalculationRewritesOnlyStatisticTablesThatDiffer)
+{
+    struct Edit {
+        const char *what;
+        const char *table; // after the year
+        const char *sql;   // %1: the table
+    };
+    const Edit edits[] = {
+        {"a changed value", "Tagessieger", "UPDATE %1 SET \"Punkte\" = \"Punkte\" + 1"},
+        {"a missing row", "Tagesletzter", "DELETE FROM %1 WHERE \"Spieltag\" = 1"},
+        {"an extra row", "Tagessieger", "INSERT INTO %1 VALUES (9, 9, 9)"},
+        {"rows in another order", "Tagesletzter",
+         "CREATE TABLE \"Umstellung\" AS SELECT * FROM %1 WHERE \"Spieltag\" = 1; "
+         "DELETE FROM %1 WHERE \"Spieltag\" = 1; "
+         "INSERT INTO %1 SELECT * FROM \"Umstellung\"; DROP TABLE \"Umstellung\""},
+        {"an empty value", "Siege_Letzter", "UPDATE %1 SET \"Platz\" = NULL"},
+        {"an extra column", "Siege_Letzter", "ALTER TABLE %1 ADD COLUMN \"Extra\" INTEGER"},
+    };
+    TestLeague league;
+    league.addSeason(2004, numberedRows({{80, 20, 50}, {30, 90, 50}, {30, 20, 70}}));
+    calculate(league, 2004);
+    const QString season = QStringLiteral("2004");
+    const QString calculated = statisticTables(league, season);
+    const QString identity = schemaIdentity(league);
+    calculate(league, 2004);
+    EXPECT_EQ(statisticTables(league, season), calculated);
+    EXPECT_EQ(schemaIdentity(league), identity) << "an unchanged season changes no table";
+
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const QString table = league.q(season + QLatin1String(edit.table));
+        for (const QString &sql :
+             QString::fromUtf8(edit.sql).arg(table).split(QLatin1String("; "), Qt::SkipEmptyParts))
+            execSql(league.store().database(), sql);
+        ASSERT_NE(statisticTables(league, season), calculated);
+        calculate(league, 2004);
+        EXPECT_EQ(statisticTables(league, season), calculated);
+    }
 }

@@ -32,12 +32,16 @@ struct RunningSums {
 
 class PlayerValues;
 
-// The counters that steps 1 to 3 give each season player, gathered in a whole run so that the
-// season's Siege_Letzter rows are written once with every column, not added and then updated
-// twice (on PostgreSQL each write is a statement the server plans and runs).
+// The day lists of step 1 and the counters that steps 1 to 3 give each season player,
+// gathered in a whole run so that the season's statistic tables are written once, the
+// Siege_Letzter rows with every column instead of added and then updated twice (on PostgreSQL
+// each write is a statement the server plans and runs), and a table that holds its rows
+// already is not written at all.
 struct GatheredPlayerStats {
+    std::vector<DayListEntry> winners;
+    std::vector<DayListEntry> losers;
     std::vector<std::pair<PlayerStat, TArrayOfSmallint>> lists;
-    // Adds the season players' rows with every counter gathered.
+    // The season's Tagessieger, Tagesletzter and Siege_Letzter tables with what was gathered.
     void write(TDatenmodul1 &store) const;
 };
 

@@ -64,7 +64,7 @@ void GatheredPlayerStats::write(TDatenmodul1 &store) const
     TDatenmodul1::PlayerStatLists pointers;
     for (const auto &[stat, list] : lists)
         pointers.emplace_back(stat, &list);
-    store.WritePlayerStats(pointers, true);
+    store.ReplaceSeasonStatistics(winners, losers, pointers);
 }
 
 void StepInput::storePlayerStats(
@@ -142,8 +142,7 @@ CalculationResult runCalculation(TDatenmodul1 &store, const SeasonModel &model, 
     calc::StepInput in = calc::prepareSteps(store, model, progress, players, running);
     ProgressPhase phase(progress, CalculationSteps(model.SeasonRows, in.playerCount), text);
     TDatenmodul1::Transaction transaction(store);
-    // Step 1 re-creates the Siege_Letzter table; its rows are written once steps 1 to 3 have
-    // counted.
+    // The season's statistic tables are written once steps 1 to 3 have counted.
     calc::GatheredPlayerStats gathered;
     in.gathered = &gathered;
     calc::dayWinners(in);

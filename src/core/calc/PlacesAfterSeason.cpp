@@ -37,14 +37,15 @@ std::vector<qint64> allTimeSums(const StepInput &in, int year)
 {
     std::vector<qint64> sums(1, 0);
     const StoredSeasonPoints stored = in.store.ReadAllPlayerTotals();
-    const CurrentSeasonGuard restore(in.store);
-    for (int y : in.store.SeasonYears()) {
-        if (y > year)
-            break;
-        in.store.setCurrentSeasonTable(seasonName(y));
+    std::vector<int> years = in.store.SeasonYears();
+    years.erase(std::upper_bound(years.begin(), years.end(), year), years.end());
+    const std::vector<std::vector<qint64>> rowPlayers =
+        in.store.ReadRowPlayerNumbers(years, in.playerCount);
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const int y = years[i];
         in.advance(in.playerCount);
         const int column = stored.column(y);
-        for (qint64 spielerNr : in.store.ReadRowPlayerNumbers(in.playerCount)) {
+        for (qint64 spielerNr : rowPlayers[i]) {
             const int nr = checkedNarrow<qint16>(spielerNr, "Spielernr");
             if (nr == 0)
                 continue;

@@ -89,8 +89,12 @@ std::unique_ptr<TDatenmodul1> TDatenmodul1::open(const QString &database, OpenMo
         // SQLite keeps a writing statement's rollback journal and its temporary tables in
         // memory: as files, each statement allocates and frees a spill buffer, and the heap
         // growing and shrinking around it cost a calculation run a fifth of its time.
-        else
+        // A page cache of up to 32 MB holds a league of several hundred seasons whole; at
+        // SQLite's 2 MB a run's all-time places read their pages again from the file.
+        else {
             execSql(store->database(), QStringLiteral("PRAGMA temp_store = MEMORY"));
+            execSql(store->database(), QStringLiteral("PRAGMA cache_size = -32768"));
+        }
         // A file that is not a database fails here, not at some later statement.
         QStringList tables;
         store->ListTables(tables);
@@ -252,10 +256,13 @@ bool TDatenmodul1::ColumnExists(const QString &table, const QString &column)
 
 std::vector<int> TDatenmodul1::SeasonYears()
 {
-    QStringList tables;
-    ListTables(tables);
+    // The catalogue's rows as they come: a league holds four tables per season, and sorting
+    // their names costs a season's calculation more than sorting the years.
+    Statement query = statement(m_dialect.listTablesQuery());
+    query.exec();
     std::vector<int> years;
-    for (const QString &name : std::as_const(tables)) {
+    while (query.next()) {
+        const QString name = query.textValue(0);
         if (isSeasonYear(name))
             years.push_back(name.toInt());
     }

@@ -212,11 +212,22 @@ public:
     void StoreLastMatchday(const QString &season, int matchday);
     void StoreSeasonWinner(int points, int matchday, int spielerNr);
     void ResetStatisticTables();
+    // The date of the current season's calculation in letzteBerechnung, as
+    // ResetStatisticTables() stores it.
+    void StoreCalculationDate();
+    // A whole run's result in the current season's Tagessieger, Tagesletzter and
+    // Siege_Letzter tables: each ends up as ResetStatisticTables() and the writers above would
+    // leave it, but a table that already holds exactly its rows, as created here, is left
+    // alone. A recalculation of an unchanged season then changes no schema and writes no row.
+    void ReplaceSeasonStatistics(const std::vector<DayListEntry> &winners,
+                                 const std::vector<DayListEntry> &losers,
+                                 const PlayerStatLists &lists);
 
     // --- Calculation run (DatenmodulCalc.cpp) ---
-    // The Spielernr of the current season table's rows 1 … lastLftNr, read as one list (in no
+    // For each of these seasons, the Spielernr of its table's rows 1 … lastLftNr (in no
     // particular order); a row without one is left out.
-    std::vector<qint64> ReadRowPlayerNumbers(qint64 lastLftNr);
+    std::vector<std::vector<qint64>> ReadRowPlayerNumbers(const std::vector<int> &years,
+                                                          qint64 lastLftNr);
     // StatistikPunkte in one query.
     StoredSeasonPoints ReadAllPlayerTotals();
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
@@ -274,6 +285,22 @@ private:
     std::vector<qint64> seasonPlayers();
     void readDayList(const QString &table, int matchday, int &points, TArrayOfInteger &players);
     void addDayList(const QString &table, const std::vector<DayListEntry> &days);
+    static IntegerRows dayListRows(const std::vector<DayListEntry> &days);
+    // The season players' rows of Siege_Letzter: Spielernr, then a value per list.
+    IntegerRows playerStatRows(const PlayerStatLists &lists, QStringList &columns);
+    // A table of INTEGER `columns` (createIntegerTable) that is to hold `rows`, their values in
+    // the order `rowColumns` names them.
+    struct IntegerTable {
+        QString table;
+        QStringList columns;
+        bool firstIsKey;
+        QStringList rowColumns;
+        const IntegerRows *rows;
+    };
+    // Makes each table so, unless it is already: two statements when all are.
+    void replaceIntegerTables(const std::vector<IntegerTable> &tables);
+    // Which of the tables exist as defined and hold their rows in stored order.
+    std::vector<bool> holdIntegerTables(const std::vector<IntegerTable> &tables);
     // Write rows of integers into `columns` of `table`: as new rows, or the values after the
     // first column into the rows whose first column holds the row's first value. One statement
     // per row on SQLite, where a statement costs little next to its row; one for all rows on

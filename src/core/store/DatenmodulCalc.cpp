@@ -31,23 +31,39 @@ qint64 StoredSeasonPoints::value(int column, qint64 spielerNr) const
     return values[row->second * years.size() + static_cast<std::size_t>(column)];
 }
 
-std::vector<qint64> TDatenmodul1::ReadRowPlayerNumbers(qint64 lastLftNr)
+std::vector<std::vector<qint64>> TDatenmodul1::ReadRowPlayerNumbers(const std::vector<int> &years,
+                                                                    qint64 lastLftNr)
 {
-    // One text instead of a result row per season row: the all-time places of a season read
-    // this of every earlier season.
-    Statement query =
-        statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 BETWEEN 1 AND :parlftnr")
-                      .arg(m_dialect.integerList(q(Spielernr)), q(requireSeason()), q(lftNr)));
-    query.bind("parlftnr", lastLftNr).exec();
-    std::vector<qint64> players;
-    const QString list = query.next() ? query.textValue(0) : QString();
-    for (const QStringView number : QStringView(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        players.push_back(number.toLongLong(&ok));
-        if (!ok)
-            throw Error(Error::Kind::Database,
-                        QStringLiteral("Die Spielernr „%1“ der Saison %2 ist keine ganze Zahl.")
-                            .arg(number.toString(), requireSeason()));
+    // One text per season, and one statement for many seasons: the all-time places of a
+    // season read this of every earlier season, and a statement prepared per season table
+    // costs more than its rows. SQLite allows 500 arms in a compound statement.
+    constexpr std::size_t kArms = 250;
+    std::vector<std::vector<qint64>> players(years.size());
+    for (std::size_t first = 0; first < years.size(); first += kArms) {
+        QStringList arms;
+        const std::size_t end = std::min(years.size(), first + kArms);
+        for (std::size_t i = first; i < end; ++i)
+            arms << QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 BETWEEN 1 AND %5")
+                        .arg(QString::number(i), m_dialect.integerList(q(Spielernr)),
+                             q(seasonName(years[i])), q(lftNr), QString::number(lastLftNr));
+        Statement query = statement(arms.join(QLatin1String(" UNION ALL ")));
+        query.exec();
+        while (query.next()) {
+            const qint64 index = query.intValue(0);
+            std::vector<qint64> &season = checkedAt(players, index, "Saison");
+            const QString list = query.textValue(1);
+            for (const QStringView number :
+                 QStringView(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                season.push_back(number.toLongLong(&ok));
+                if (!ok)
+                    throw Error(Error::Kind::Database,
+                                QStringLiteral("Die Spielernr „%1“ der Saison %2 ist keine ganze "
+                                               "Zahl.")
+                                    .arg(number.toString(),
+                                         seasonName(years[static_cast<std::size_t>(index)])));
+            }
+        }
     }
     return players;
 }

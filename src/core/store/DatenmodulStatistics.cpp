@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace orbisk {
 
@@ -206,7 +207,7 @@ void TDatenmodul1::InsertSeasonRow(int spielerNr, const TArrayOfInteger &points,
     insert.exec();
 }
 
-void TDatenmodul1::addDayList(const QString &table, const std::vector<DayListEntry> &days)
+IntegerRows TDatenmodul1::dayListRows(const std::vector<DayListEntry> &days)
 {
     IntegerRows rows(3);
     for (const DayListEntry &day : days) {
@@ -216,7 +217,12 @@ void TDatenmodul1::addDayList(const QString &table, const std::vector<DayListEnt
             rows.add({day.matchday, player, day.points});
         }
     }
-    insertRows(table, {Spieltag, Spielernr, Punkte}, rows);
+    return rows;
+}
+
+void TDatenmodul1::addDayList(const QString &table, const std::vector<DayListEntry> &days)
+{
+    insertRows(table, dayListColumns(), dayListRows(days));
 }
 
 void TDatenmodul1::AddDayWinner(int matchday, const TArrayOfInteger &players, int points)
@@ -257,13 +263,11 @@ void TDatenmodul1::AddPlayerDayCounts(const TArrayOfSmallint &wins, const TArray
     WritePlayerStats({{PlayerStat::Tagessieg, &wins}, {PlayerStat::Tagesletzter, &losses}}, true);
 }
 
-void TDatenmodul1::WritePlayerStats(const PlayerStatLists &lists, bool newRows)
+IntegerRows TDatenmodul1::playerStatRows(const PlayerStatLists &lists, QStringList &columns)
 {
-    if (lists.empty())
-        return;
     // The season players' values, range-checked before anything is written.
     const std::vector<qint64> players = seasonPlayers();
-    QStringList columns{Spielernr};
+    columns = QStringList{Spielernr};
     for (const auto &[stat, list] : lists)
         columns << playerStatColumn(stat);
     IntegerRows rows(static_cast<int>(lists.size()) + 1);
@@ -277,6 +281,15 @@ void TDatenmodul1::WritePlayerStats(const PlayerStatLists &lists, bool newRows)
             row[c + 1] = checkedAt(*lists[c].second, static_cast<qsizetype>(i), "Spielerliste");
         rows.add(row);
     }
+    return rows;
+}
+
+void TDatenmodul1::WritePlayerStats(const PlayerStatLists &lists, bool newRows)
+{
+    if (lists.empty())
+        return;
+    QStringList columns;
+    const IntegerRows rows = playerStatRows(lists, columns);
     const QString table = playerStatsTable(requireSeason());
     if (newRows)
         insertRows(table, columns, rows);
@@ -445,8 +458,114 @@ void TDatenmodul1::ResetStatisticTables()
              m_dialect.dropTableIfExists(playerStatsTable(season)),
              createPlayerStatsTable(m_dialect, season)});
 
-    storeSeasonRow(letzteBerechnung, season, {{Datum, QDate::currentDate().toString(Qt::ISODate)}});
+    StoreCalculationDate();
     transaction.commit();
+}
+
+void TDatenmodul1::StoreCalculationDate()
+{
+    storeSeasonRow(letzteBerechnung, requireSeason(),
+                   {{Datum, QDate::currentDate().toString(Qt::ISODate)}});
+}
+
+void TDatenmodul1::ReplaceSeasonStatistics(const std::vector<DayListEntry> &winners,
+                                           const std::vector<DayListEntry> &losers,
+                                           const PlayerStatLists &lists)
+{
+    const QString &season = requireSeason();
+    QStringList statColumns{Spielernr};
+    IntegerRows stats(1);
+    if (!lists.empty())
+        stats = playerStatRows(lists, statColumns);
+    const IntegerRows winnerRows = dayListRows(winners);
+    const IntegerRows loserRows = dayListRows(losers);
+    Transaction transaction(*this);
+    replaceIntegerTables({
+        {dayWinnersTable(season), dayListColumns(), false, dayListColumns(), &winnerRows},
+        {dayLosersTable(season), dayListColumns(), false, dayListColumns(), &loserRows},
+        {playerStatsTable(season), playerStatsColumns(), true, statColumns, &stats},
+    });
+    transaction.commit();
+}
+
+void TDatenmodul1::replaceIntegerTables(const std::vector<IntegerTable> &tables)
+{
+    const std::vector<bool> held = holdIntegerTables(tables);
+    QStringList remake;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!held[i])
+            remake << m_dialect.dropTableIfExists(tables[i].table)
+                   << createIntegerTable(m_dialect, tables[i].table, tables[i].columns,
+                                         tables[i].firstIsKey);
+    }
+    if (remake.isEmpty())
+        return;
+    execAll(remake);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!held[i])
+            insertRows(tables[i].table, tables[i].rowColumns, *tables[i].rows);
+    }
+}
+
+std::vector<bool> TDatenmodul1::holdIntegerTables(const std::vector<IntegerTable> &tables)
+{
+    // The definitions first: a statement on a table that is not there would end a PostgreSQL
+    // transaction.
+    std::map<QString, std::vector<std::tuple<QString, QString, bool>>> defined;
+    {
+        QStringList names;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            names << QStringLiteral(":t%1").arg(i);
+        const StatementUse query =
+            kept(m_dialect.tableColumnsQuery(names.join(QLatin1String(", "))));
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            query->bindAt(static_cast<int>(i), tables[i].table);
+        query->exec();
+        while (query->next())
+            defined[query->textValue(0)].emplace_back(query->textValue(1), query->textValue(2),
+                                                      query->intValue(3) != 0);
+    }
+    std::vector<bool> held(tables.size(), false);
+    QStringList contents;
+    std::vector<std::size_t> compared;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const IntegerTable &t = tables[i];
+        std::vector<std::tuple<QString, QString, bool>> wanted;
+        for (const QString &column : t.columns)
+            wanted.emplace_back(column, QStringLiteral("INTEGER"), t.firstIsKey && wanted.empty());
+        // Rows that leave a column out would leave it empty in a new table.
+        if (defined[t.table] != wanted || t.rowColumns.size() != t.columns.size() ||
+            !std::is_permutation(t.rowColumns.begin(), t.rowColumns.end(), t.columns.begin()))
+            continue;
+        QStringList columns;
+        for (const QString &column : t.rowColumns)
+            columns << q(column);
+        contents
+            << QStringLiteral("(SELECT %1 FROM %2)").arg(m_dialect.rowsAsText(columns), q(t.table));
+        compared.push_back(i);
+    }
+    if (compared.empty())
+        return held;
+    Statement query = statement(QStringLiteral("SELECT ") + contents.join(QLatin1String(", ")));
+    query.exec();
+    if (!query.next())
+        return held;
+    for (std::size_t k = 0; k < compared.size(); ++k) {
+        const IntegerRows &rows = *tables[compared[k]].rows;
+        QString expected;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (r > 0)
+                expected += QLatin1Char(';');
+            const std::span<const qint64> row = rows.row(r);
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                if (c > 0)
+                    expected += QLatin1Char(',');
+                expected += QString::number(row[c]);
+            }
+        }
+        held[compared[k]] = query.textValue(static_cast<int>(k)) == expected;
+    }
+    return held;
 }
 
 } // namespace orbisk

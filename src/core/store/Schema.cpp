@@ -35,20 +35,40 @@ QString createSeasonTable(const SqlDialect &d, const QString &season)
         .arg(d.quote(season), columns.join(QLatin1String(", ")));
 }
 
+QStringList dayListColumns()
+{
+    return {Spieltag, Spielernr, Punkte};
+}
+
+QStringList playerStatsColumns()
+{
+    QStringList columns{Spielernr};
+    for (const char *name : {"Tagessieg", "Tagesletzter", "Gesamtfuehrend", "Gesamtletzter",
+                             "Zahlender", "Bestwert", "Badwert", "Platz", "Schnapszahl"})
+        columns << QLatin1String(name);
+    return columns;
+}
+
+QString createIntegerTable(const SqlDialect &d, const QString &table, const QStringList &columns,
+                           bool firstIsKey)
+{
+    QStringList defined;
+    for (const QString &column : columns)
+        defined << d.quote(column) + (defined.isEmpty() && firstIsKey
+                                          ? QLatin1String(" INTEGER PRIMARY KEY")
+                                          : QLatin1String(" INTEGER"));
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(d.quote(table), defined.join(QLatin1String(", ")));
+}
+
 QString createDayListTable(const SqlDialect &d, const QString &table)
 {
-    return QStringLiteral("CREATE TABLE %1 (%2 INTEGER, %3 INTEGER, %4 INTEGER)")
-        .arg(d.quote(table), d.quote(Spieltag), d.quote(Spielernr), d.quote(Punkte));
+    return createIntegerTable(d, table, dayListColumns(), false);
 }
 
 QString createPlayerStatsTable(const SqlDialect &d, const QString &season)
 {
-    QStringList columns{d.quote(Spielernr) + QLatin1String(" INTEGER PRIMARY KEY")};
-    for (const char *name : {"Tagessieg", "Tagesletzter", "Gesamtfuehrend", "Gesamtletzter",
-                             "Zahlender", "Bestwert", "Badwert", "Platz", "Schnapszahl"})
-        columns << d.quote(QLatin1String(name)) + QLatin1String(" INTEGER");
-    return QStringLiteral("CREATE TABLE %1 (%2)")
-        .arg(d.quote(playerStatsTable(season)), columns.join(QLatin1String(", ")));
+    return createIntegerTable(d, playerStatsTable(season), playerStatsColumns(), true);
 }
 
 QString createSpielernrIndex(const SqlDialect &d, const QString &table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orbisk {
 
@@ -33,8 +34,16 @@ QString dayWinnersTable(const QString &season);  // "2004Tagessieger"
 QString dayLosersTable(const QString &season);   // "2004Tagesletzter"
 QString playerStatsTable(const QString &season); // "2004Siege_Letzter"
 
+// The columns of a season's Tagessieger/Tagesletzter tables and of its Siege_Letzter table,
+// whose first column is its key.
+QStringList dayListColumns();
+QStringList playerStatsColumns();
+
 // CREATE TABLE statements.
 QString createSeasonTable(const SqlDialect &dialect, const QString &season);
+// A table of INTEGER columns, the first of them its primary key when `firstIsKey`.
+QString createIntegerTable(const SqlDialect &dialect, const QString &table,
+                           const QStringList &columns, bool firstIsKey);
 QString createDayListTable(const SqlDialect &dialect, const QString &table);
 QString createPlayerStatsTable(const SqlDialect &dialect, const QString &season);
 // The index on Spielernr of StatistikPunkte or StatistikPlatz, created when missing: each season's

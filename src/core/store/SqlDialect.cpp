@@ -77,6 +77,39 @@ QString SqlDialect::listColumnsQuery() const
                           "AND a.attnum > 0 AND NOT a.attisdropped");
 }
 
+QString SqlDialect::tableColumnsQuery(const QString &names) const
+{
+    if (m_engine == Engine::SQLite)
+        return QStringLiteral(
+                   "SELECT m.name, p.name, UPPER(p.type), p.pk > 0 FROM sqlite_master AS m "
+                   "JOIN pragma_table_info(m.name) AS p "
+                   "WHERE m.type = 'table' AND m.name IN (%1) ORDER BY m.name, p.cid")
+            .arg(names);
+    return QStringLiteral("SELECT c.relname, a.attname, "
+                          "UPPER(pg_catalog.format_type(a.atttypid, NULL)), "
+                          "EXISTS (SELECT 1 FROM pg_catalog.pg_index AS i WHERE i.indrelid = c.oid "
+                          "AND i.indisprimary AND a.attnum = ANY (i.indkey)) "
+                          "FROM pg_catalog.pg_attribute AS a "
+                          "JOIN pg_catalog.pg_class AS c ON c.oid = a.attrelid "
+                          "JOIN pg_catalog.pg_namespace AS n ON n.oid = c.relnamespace "
+                          "WHERE n.nspname = current_schema() AND c.relname IN (%1) "
+                          "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                          "ORDER BY c.relname, a.attnum")
+        .arg(names);
+}
+
+QString SqlDialect::rowsAsText(const QStringList &columns) const
+{
+    // PostgreSQL's concat_ws leaves an empty value out, which shortens its row.
+    if (m_engine == Engine::PostgreSQL)
+        return QStringLiteral("string_agg(concat_ws(',', %1), ';')")
+            .arg(columns.join(QLatin1String(", ")));
+    QStringList values;
+    for (const QString &column : columns)
+        values << QStringLiteral("COALESCE(CAST(%1 AS TEXT), '-')").arg(column);
+    return QStringLiteral("group_concat(%1, ';')").arg(values.join(QLatin1String(" || ',' || ")));
+}
+
 QString SqlDialect::integerList(const QString &expression) const
 {
     if (m_engine == Engine::SQLite)

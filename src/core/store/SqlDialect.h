@@ -37,9 +37,15 @@ public:
     // Column names of a table, as the column "name"; the table name is bound as :name (never
     // spliced in).
     QString listColumnsQuery() const;
+    // The columns of the tables among `names` (a list of placeholders) that exist, as (table,
+    // column, declared type in capitals, is a primary key column), each table's in their order.
+    QString tableColumnsQuery(const QString &names) const;
 
     // An aggregate of an integer expression's values as one text, separated by commas.
     QString integerList(const QString &expression) const;
+    // An aggregate of the rows' values in these columns as one text, "1,2,3;4,5,6", in the
+    // order the rows come; a row with an empty value never reads as one without.
+    QString rowsAsText(const QStringList &columns) const;
 
     QString dropTableIfExists(const QString &table) const;
     QString addColumn(const QString &table, const QString &column, const QString &type) const;
