@@ -181,3 +181,37 @@ TEST(AllTimePlaces, AllAtOnceEqualSeasonBySeason)
         }
     }
 }
+
+// A value that is no integer where an earlier season's players or points are read fails the
+// run with the value named, however the values are read.
+TEST(AllTimePlaces, NoIntegerInAnEarlierSeasonIsNamed)
+{
+    struct Case {
+        const char *what;
+        const char *sql; // %1: the table of 2003
+    };
+    const Case cases[] = {
+        {"a Spielernr", "UPDATE %1 SET \"Spielernr\" = 'zwei' WHERE \"lftNr\" = 2"},
+        {"a stored season total",
+         "UPDATE \"StatistikPunkte\" SET \"2003\" = 'zwei' WHERE \"Spielernr\" = 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLeague league;
+        if (league.store().dialect().engine() != SqlDialect::Engine::SQLite)
+            GTEST_SKIP() << "PostgreSQL's INTEGER columns hold integers only";
+        league.addSeason(2003, {{kSpieler1, {100}}, {kSpieler2, {50}}});
+        league.addSeason(2004, {{kSpieler1, {10}}, {kSpieler2, {30}}});
+        RunAllCalculations(league.store());
+        execSql(league.store().database(),
+                QString::fromUtf8(c.sql).replace(QLatin1String("%1"),
+                                                 league.q(QStringLiteral("2003"))));
+        try {
+            calculate(league, 2004);
+            ADD_FAILURE() << "no error";
+        } catch (const Error &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("„zwei“")))
+                << e.message().toStdString();
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "store/IntegerRows.h"
 #include "store/Schema.h"
 #include "store/SeasonYear.h"
+#include "store/SqliteRows.h"
 #include "store/Statement.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 namespace orbisk {
 
 using namespace schema;
+
+// SQLite allows 500 arms in a compound statement.
+constexpr std::size_t kCompoundArms = 250;
 
 int StoredSeasonPoints::column(int year) const
 {
@@ -34,19 +38,39 @@ qint64 StoredSeasonPoints::value(int column, qint64 spielerNr) const
 std::vector<std::vector<qint64>> TDatenmodul1::ReadRowPlayerNumbers(const std::vector<int> &years,
                                                                     qint64 lastLftNr)
 {
-    // One text per season, and one statement for many seasons: the all-time places of a
-    // season read this of every earlier season, and a statement prepared per season table
-    // costs more than its rows. SQLite allows 500 arms in a compound statement.
-    constexpr std::size_t kArms = 250;
-    std::vector<std::vector<qint64>> players(years.size());
-    for (std::size_t first = 0; first < years.size(); first += kArms) {
+    // One statement for many seasons: the all-time places of a season read this of every
+    // earlier season, and a statement prepared per season table costs more than its rows.
+    // Through Qt, one text per season instead of a result row per season row.
+    const auto compound = [&](std::size_t first, const QString &selected) {
         QStringList arms;
-        const std::size_t end = std::min(years.size(), first + kArms);
+        const std::size_t end = std::min(years.size(), first + kCompoundArms);
         for (std::size_t i = first; i < end; ++i)
             arms << QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 BETWEEN 1 AND %5")
-                        .arg(QString::number(i), m_dialect.integerList(q(Spielernr)),
-                             q(seasonName(years[i])), q(lftNr), QString::number(lastLftNr));
-        Statement query = statement(arms.join(QLatin1String(" UNION ALL ")));
+                        .arg(QString::number(i), selected, q(seasonName(years[i])), q(lftNr),
+                             QString::number(lastLftNr));
+        return arms.join(QLatin1String(" UNION ALL "));
+    };
+    std::vector<std::vector<qint64>> players(years.size());
+    if (sqlite3 *connection = SqliteRows::connectionOf(database())) {
+        // Row by row straight from SQLite, while every Spielernr is an integer.
+        bool integers = true;
+        for (std::size_t first = 0; integers && first < years.size(); first += kCompoundArms) {
+            SqliteRows rows(connection, compound(first, q(Spielernr)));
+            while (rows.next()) {
+                if (rows.isEmpty(1))
+                    continue;
+                integers = rows.isInteger(1);
+                if (!integers)
+                    break;
+                checkedAt(players, rows.integer(0), "Saison").push_back(rows.integer(1));
+            }
+        }
+        if (integers)
+            return players;
+        players.assign(years.size(), {});
+    }
+    for (std::size_t first = 0; first < years.size(); first += kCompoundArms) {
+        Statement query = statement(compound(first, m_dialect.integerList(q(Spielernr))));
         query.exec();
         while (query.next()) {
             const qint64 index = query.intValue(0);
@@ -86,10 +110,29 @@ StoredSeasonPoints TDatenmodul1::ReadAllPlayerTotals()
     QStringList selected{q(Spielernr)};
     for (int year : stored.years)
         selected << q(QString::number(year));
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2")
-                                    .arg(selected.join(QLatin1String(", ")), q(StatistikPunkte)));
-    query.exec();
+    const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                            .arg(selected.join(QLatin1String(", ")), q(StatistikPunkte));
     const auto columns = static_cast<int>(stored.years.size());
+    if (sqlite3 *connection = SqliteRows::connectionOf(database())) {
+        // Straight from SQLite, while every value is an integer or empty.
+        SqliteRows rows(connection, sql);
+        bool integers = true;
+        while (rows.next()) {
+            for (int c = 0; c <= columns; ++c)
+                integers = integers && rows.isInteger(c);
+            if (!integers)
+                break;
+            stored.rowOf[rows.integer(0)] = stored.values.size() / stored.years.size();
+            for (int c = 1; c <= columns; ++c)
+                stored.values.push_back(rows.integer(c));
+        }
+        if (integers)
+            return stored;
+        stored.rowOf.clear();
+        stored.values.clear();
+    }
+    Statement query = statement(sql);
+    query.exec();
     while (query.next()) {
         stored.rowOf[query.intValue(0)] = stored.values.size() / stored.years.size();
         for (int c = 1; c <= columns; ++c)

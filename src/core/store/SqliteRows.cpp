@@ -1,0 +1,75 @@
+#include "store/SqliteRows.h"
+
+#include "Error.h"
+#include "store/BusyWait.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace orbisk {
+
+sqlite3 *SqliteRows::connectionOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+SqliteRows::SqliteRows(sqlite3 *connection, const QString &sql)
+    : m_connection(connection), m_sql(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_connection, text.constData(), static_cast<int>(text.size()),
+                           &m_statement, nullptr) != SQLITE_OK)
+        fail();
+}
+
+SqliteRows::~SqliteRows()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool SqliteRows::next()
+{
+    switch (sqlite3_step(m_statement)) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        fail();
+    }
+}
+
+bool SqliteRows::isInteger(int column) const
+{
+    const int type = sqlite3_column_type(m_statement, column);
+    return type == SQLITE_INTEGER || type == SQLITE_NULL;
+}
+
+bool SqliteRows::isEmpty(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 SqliteRows::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+void SqliteRows::fail() const
+{
+    const int code = sqlite3_extended_errcode(m_connection) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw busyError();
+    throw Error(Error::Kind::Database,
+                QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
+                    .arg(QString::fromUtf8(sqlite3_errmsg(m_connection)), m_sql.simplified()));
+}
+
+} // namespace orbisk
