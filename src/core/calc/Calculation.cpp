@@ -16,13 +16,14 @@ namespace calc {
 
 PlayerFigures readPlayerFigures(TDatenmodul1 &store)
 {
-    const std::vector<PlayerListEntry> players = store.ListPlayersWithNumbers();
-    checkPlayerCount(static_cast<qsizetype>(players.size()));
     PlayerFigures figures;
-    figures.playerCount = static_cast<int>(players.size());
-    figures.playerSlots = store.HighestPlayerNumber() + 1;
-    for (const PlayerListEntry &player : players)
-        figures.numbers.push_back(player.spielerNr);
+    figures.numbers = store.PlayerNumbers();
+    // Each number indexes the per-player lists.
+    for (const qint64 nr : figures.numbers)
+        checkedNarrow<qint32>(nr, "SpielerNr");
+    checkPlayerCount(static_cast<qsizetype>(figures.numbers.size()));
+    figures.playerCount = static_cast<int>(figures.numbers.size());
+    figures.playerSlots = HighestPlayerNumberOf(figures.numbers) + 1;
     return figures;
 }
 

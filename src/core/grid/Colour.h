@@ -89,6 +89,15 @@ inline Colour clBtnFace()
 {
     return Colour::named("clBtnFace", rgbOf(240, 240, 240));
 }
+
+// The cell colours of one grid, made once so that its cells share them.
+struct Palette {
+    Colour lime = clLime();
+    Colour red = clRed();
+    Colour yellow = clYellow();
+    Colour aqua = clAqua();
+    Colour window = clWindow();
+};
 } // namespace colours
 
 // The colour of player index 1 … 16 in charts and the all-time grid; any other index is white.

@@ -54,12 +54,12 @@ int storedPoints(qint64 value)
     return checkedNarrow<qint32>(value, "Punkte");
 }
 
-void matchRows(TDatenmodul1 &store, const SeasonImportPlan &plan, ImportPreview &preview)
+void matchRows(TDatenmodul1 &store, const SeasonImportPlan &plan, const PlayerNames &names,
+               ImportPreview &preview)
 {
     std::vector<SeasonTableRow> stored;
     if (preview.seasonExists)
         stored = store.ReadSeasonTable(plan.season);
-    const std::vector<QString> names = store.PlayerDisplayNames();
     const std::map<PlayerName, int> numbers = store.PlayerNumbersByName();
 
     // A player may hold several rows: the k-th in the workbook is his k-th stored one.
@@ -133,7 +133,7 @@ void matchRows(TDatenmodul1 &store, const SeasonImportPlan &plan, ImportPreview 
         kept[k]->moved = moved[k];
 }
 
-void addWarnings(TDatenmodul1 &store, ImportPreview &preview)
+void addWarnings(const PlayerNames &names, ImportPreview &preview)
 {
     const QString caption = seasonCaption(preview.year);
     const int calculated = preview.calculatedMatchday;
@@ -164,7 +164,6 @@ void addWarnings(TDatenmodul1 &store, ImportPreview &preview)
     // A name the league does not know that a known one matches but for case and blanks is
     // most likely a typo; imported as it stands, it makes a second player.
     std::map<QString, QString> known;
-    const std::vector<QString> names = store.PlayerDisplayNames();
     for (std::size_t nr = 1; nr < names.size(); ++nr) {
         if (!names[nr].isEmpty())
             known.emplace(looseName(names[nr]), names[nr]);
@@ -230,13 +229,15 @@ ImportPreview previewSeasonImport(TDatenmodul1 &store, const SeasonImportPlan &p
     preview.workbook = plan.workbook;
     preview.seasonExists = store.TableExists(plan.season);
     if (preview.seasonExists) {
-        preview.lastMatchdayBefore = std::clamp(store.ReadLastMatchday(plan.season), 0, kMatchdays);
-        preview.calculatedMatchday =
-            std::clamp(store.ReadCalculatedMatchday(plan.season), 0, kMatchdays);
+        const TDatenmodul1::LastCalculation last = store.ReadLastCalculation(plan.season);
+        const int matchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
+        preview.lastMatchdayBefore = std::clamp(matchday, 0, kMatchdays);
+        preview.calculatedMatchday = last.calculated ? preview.lastMatchdayBefore : 0;
     }
     preview.lastMatchdayAfter = plan.lastMatchday();
-    matchRows(store, plan, preview);
-    addWarnings(store, preview);
+    const PlayerNames names = store.PlayerDisplayNames();
+    matchRows(store, plan, names, preview);
+    addWarnings(names, preview);
     return preview;
 }
 

@@ -4,15 +4,6 @@
 namespace orbisk {
 namespace {
 
-// The colours of one grid, made once so that cells share them.
-struct Marks {
-    Colour added = colours::clLime();
-    Colour changed = colours::clYellow();
-    Colour dropped = colours::clRed();
-    Colour moved = colours::clAqua();
-    Colour plain = colours::clWindow();
-};
-
 void setCell(GridCell &cell, const QString &text, const Colour &colour)
 {
     cell.text = text;
@@ -24,7 +15,8 @@ void setCell(GridCell &cell, const QString &text, const Colour &colour)
 
 Grid ImportPreviewGrid(const ImportPreview &preview)
 {
-    const Marks marks;
+    // Added lime, changed yellow, dropped red, moved aqua.
+    const colours::Palette marks;
     const int before = preview.lastMatchdayBefore;
     const int after = preview.lastMatchdayAfter;
     const int days = std::max(before, after);
@@ -46,33 +38,33 @@ Grid ImportPreviewGrid(const ImportPreview &preview)
         GridCell &name = cells[0];
         name.text = row.name;
         if (row.kind == PreviewRowKind::New)
-            name.colour = marks.added;
+            name.colour = marks.lime;
         else if (row.kind == PreviewRowKind::Missing)
-            name.colour = marks.dropped;
+            name.colour = marks.red;
         else if (row.moved)
-            name.colour = marks.moved;
+            name.colour = marks.aqua;
         name.selectedColour = name.colour;
 
         for (int d = 1; d <= days; ++d) {
             GridCell &cell = cells[static_cast<std::size_t>(d)];
-            setCell(cell, QString(), marks.plain);
+            setCell(cell, QString(), marks.window);
             const int stored = row.stored[static_cast<std::size_t>(d - 1)];
             const int imported = row.imported[static_cast<std::size_t>(d - 1)];
             const QString storedText = QString::number(stored);
             const QString importedText = QString::number(imported);
             if (row.kind == PreviewRowKind::Missing) {
                 if (d <= before)
-                    setCell(cell, storedText, marks.dropped);
+                    setCell(cell, storedText, marks.red);
             } else if (d > after) {
                 // A kept row's points beyond the new last match day are dropped.
                 if (row.kind == PreviewRowKind::Kept)
-                    setCell(cell, storedText, marks.dropped);
+                    setCell(cell, storedText, marks.red);
             } else if (row.kind == PreviewRowKind::New || d > before) {
-                setCell(cell, importedText, marks.added);
+                setCell(cell, importedText, marks.lime);
             } else if (stored != imported) {
-                setCell(cell, storedText + QStringLiteral("→") + importedText, marks.changed);
+                setCell(cell, storedText + QStringLiteral("→") + importedText, marks.yellow);
             } else {
-                setCell(cell, importedText, marks.plain);
+                setCell(cell, importedText, marks.window);
             }
         }
         grid.rows.push_back(std::move(cells));

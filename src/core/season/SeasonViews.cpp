@@ -66,15 +66,6 @@ const ViewEntry &entryOf(SeasonView view)
     throw Error::range(QStringLiteral("unbekannte Saisonansicht %1").arg(static_cast<int>(view)));
 }
 
-// The colours of one build, made once so that cells share them.
-struct Paint {
-    Colour lime = colours::clLime();
-    Colour red = colours::clRed();
-    Colour yellow = colours::clYellow();
-    Colour aqua = colours::clAqua();
-    Colour window = colours::clWindow();
-};
-
 // A cell's colour rule: the colour its value earns (lime, red, yellow …), which wins over the
 // selected row's aqua; without one, aqua when selected and clWindow otherwise.
 using ValueRule = std::function<const Colour *(int column, int value)>;
@@ -116,8 +107,8 @@ Grid makeGrid(const QString &name, const SeasonModel &model, const PlayerNames &
 }
 
 // Writes one data column: `values` holds the column's value of every model row.
-void fillColumn(Grid &grid, int column, const std::vector<int> &values, const Paint &paint,
-                const ValueRule &rule)
+void fillColumn(Grid &grid, int column, const std::vector<int> &values,
+                const colours::Palette &paint, const ValueRule &rule)
 {
     const auto c = static_cast<std::size_t>(column);
     for (std::size_t r = 0; r < values.size(); ++r) {
@@ -131,7 +122,7 @@ void fillColumn(Grid &grid, int column, const std::vector<int> &values, const Pa
 }
 
 // Rank grids: 1 is lime, the last rank (N) red.
-ValueRule rankRule(const Paint &paint, int rows)
+ValueRule rankRule(const colours::Palette &paint, int rows)
 {
     return [&paint, rows](int, int v) -> const Colour * {
         if (v == 1)
@@ -282,7 +273,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     const SeasonViewTraits &traits = seasonViewTraits(view);
     const SeasonExtremes &e = model.extremes;
     const int rows = model.SeasonRows;
-    const Paint paint;
+    const colours::Palette paint;
     const auto at = [](const auto &array, int index) {
         return static_cast<int>(array[static_cast<std::size_t>(index)]);
     };

@@ -1,21 +1,18 @@
 #include "store/BusyWait.h"
 
+#include "store/SqliteRows.h"
+
 #include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace orbisk {
 
 bool SqliteBusyWait::install(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = SqliteRows::connectionOf(db);
     return connection &&
            sqlite3_busy_handler(connection, &SqliteBusyWait::onBusy, this) == SQLITE_OK;
 }

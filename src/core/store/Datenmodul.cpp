@@ -272,14 +272,27 @@ std::vector<int> TDatenmodul1::SeasonYears()
 
 // --- Players ---
 
-int TDatenmodul1::HighestPlayerNumber()
+std::vector<qint64> TDatenmodul1::PlayerNumbers()
 {
     Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(SpielerNr), q(Spieler)));
     query.exec();
-    qint64 highest = 0;
+    std::vector<qint64> numbers;
     while (query.next())
-        highest = std::max(highest, query.intValue(0));
+        numbers.push_back(query.intValue(0));
+    return numbers;
+}
+
+int HighestPlayerNumberOf(const std::vector<qint64> &numbers)
+{
+    qint64 highest = 0;
+    for (const qint64 nr : numbers)
+        highest = std::max(highest, nr);
     return checkedNarrow<qint32>(highest, "SpielerNr");
+}
+
+int TDatenmodul1::HighestPlayerNumber()
+{
+    return HighestPlayerNumberOf(PlayerNumbers());
 }
 
 PlayerName SplitPlayerName(const QString &name)
@@ -509,6 +522,7 @@ TDatenmodul1::LastCalculation TDatenmodul1::ReadLastCalculation(const QString &s
         const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
         last.date = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
         last.matchday = query->intValue(1);
+        last.calculated = !stored.isEmpty();
     }
     return last;
 }

@@ -72,6 +72,9 @@ struct SiegeLetzterRow {
 // A player's display name as the league writes it everywhere: "Vorname Name".
 QString PlayerDisplayNameOf(const QString &first, const QString &surname);
 
+// The highest of these SpielerNr (0 for none): the last index of a per-player list.
+int HighestPlayerNumberOf(const std::vector<qint64> &numbers);
+
 // A player as the "Spieler" menu lists him: his number and display name.
 struct PlayerListEntry {
     int spielerNr = 0;
@@ -130,6 +133,8 @@ public:
     int SeasonRowCount();
     int SeasonRowCount(const QString &season);
     int HighestPlayerNumber();
+    // Every SpielerNr in Spieler, in no particular order.
+    std::vector<qint64> PlayerNumbers();
     qint16 RowPlayerNumber(int lftNr);
     int FindOrAddPlayer(const QString &name);
     // Every player's number by name in one query, as FindOrAddPlayer finds him (of two players
@@ -143,10 +148,13 @@ public:
     void ReadRunningTotals(int lftNr, TArrayOfInteger &row);
     void ListTables(QStringList &list);
     // The season's letzteBerechnung row (of several, the last): its date as the window shows
-    // it ("---" without a row) and its Spieltag (0 without one).
+    // it ("---" without a row) and its Spieltag (0 without one). `calculated` once a
+    // calculation has stored its date there: the Spieltag is then also the last match day the
+    // statistics cover, as a run covers the match days the import stored.
     struct LastCalculation {
         QString date = QStringLiteral("---");
         qint64 matchday = 0;
+        bool calculated = false;
     };
     LastCalculation ReadLastCalculation(const QString &season);
     QString ReadLastCalculationDate();
@@ -233,10 +241,6 @@ public:
     // As StorePointsAfterSeason(), with the season totals (SpielerNr, points) summed by the
     // caller from the season already in memory, so the season table is not read again.
     void StorePointsAfterSeason(const std::vector<std::pair<qint64, qint64>> &totals);
-    // The last match day the season's statistics cover: the Spieltag of its letzteBerechnung
-    // row once a calculation has stored its date there (the run covers the match days the
-    // import stored), 0 for a season never calculated.
-    int ReadCalculatedMatchday(const QString &season);
 
     // --- All-time reads (DatenmodulAllTime.cpp); each names its season, none needs
     // CurrentSeasonTable ---

@@ -266,15 +266,4 @@ void TDatenmodul1::StorePointsAfterSeason(const std::vector<std::pair<qint64, qi
     storeSeasonColumn(StatistikPunkte, m_dialect.integerType(), totals);
 }
 
-int TDatenmodul1::ReadCalculatedMatchday(const QString &season)
-{
-    Statement query = statement(QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%4 = :parsaison)")
-                                    .arg(q(Spieltag), q(Datum), q(letzteBerechnung), q(saison)));
-    query.bind("parsaison", seasonName(parseSeasonYear(season))).exec();
-    qint64 matchday = 0;
-    while (query.next())
-        matchday = query.textValue(1).isEmpty() ? 0 : query.intValue(0);
-    return checkedNarrow<qint32>(matchday, "Spieltag");
-}
-
 } // namespace orbisk

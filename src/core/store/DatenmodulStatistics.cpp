@@ -360,13 +360,7 @@ void TDatenmodul1::storeSeasonColumn(const QString &table, const QString &type,
 
 void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places)
 {
-    std::vector<qint64> players;
-    Statement query = statement(QStringLiteral("SELECT %1 FROM %2").arg(q(SpielerNr), q(Spieler)));
-    query.exec();
-    while (query.next())
-        players.push_back(query.intValue(0));
-    query.finish();
-    StorePlaceAfterSeason(places, players);
+    StorePlaceAfterSeason(places, PlayerNumbers());
 }
 
 void TDatenmodul1::StorePlaceAfterSeason(const TArrayOfSmallint &places,
