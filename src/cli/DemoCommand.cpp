@@ -32,7 +32,7 @@ static int runDemo(Context &context)
 
 static Registration demo("demo",
                          "demo [--seasons N] [--players M] [--first-year Y] [--seed S]\n"
-                         "                                        eine Demo-Liga anlegen\n"
+                         "eine Demo-Liga anlegen\n"
                          "Legt im Liga-Ordner eine erfundene Liga an (Vorgabe: 6 Saisons ab 2019, "
                          "30 Plätze), berechnet sie und legt die neueste Saison sechs Spieltage "
                          "weiter als Arbeitsmappe in den Import-Ordner. Eine bestehende Liga "
