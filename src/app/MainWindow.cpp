@@ -11,6 +11,7 @@
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StartPage.h"
+#include "pages/StartPicture.h"
 #include "print/PrintActions.h"
 #include "store/SeasonYear.h"
 #include "widgets/Fonts.h"
@@ -19,7 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,7 +71,6 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orbisk Programm"));
-    setFont(sansFont(11));
     resize(1110, 834);
     m_messages = [this](MessageKind kind, const QString &text) {
         // An error's first line says what is wrong; what follows (a driver's report, the
@@ -82,6 +84,15 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
         }
         box.exec();
     };
+    // The frame, its pages and the menus are built at the first show (buildContent): their text
+    // needs the font system, whose first reading takes longer than the window takes to map. The
+    // start page's picture is drawn meanwhile on a second core.
+    m_startPicture = std::async(std::launch::async, startPicture).share();
+}
+
+void MainWindow::buildContent()
+{
+    setFont(sansFont(11));
     buildFrame();
     buildPages();
     m_menus = MainMenus::build(menuBar());
@@ -187,7 +198,7 @@ void MainWindow::buildFrame()
 void MainWindow::buildPages()
 {
     // The views' pages are made when first needed, so that the window shows at once.
-    m_startPage = new StartPage(m_pages);
+    m_startPage = new StartPage(m_startPicture, m_pages);
     m_pages->addWidget(m_startPage);
     m_pages->setCurrentWidget(m_startPage);
 }
@@ -262,6 +273,8 @@ void MainWindow::firstShowSetup()
         return;
     m_setupStarted = true;
 
+    // Before the first paint: the posted set-up runs ahead of the window's first expose.
+    buildContent();
     fitToScreen();
     // A window manager decorates the window after it is shown; look again once it has.
     QTimer::singleShot(kFrameSettleMs, this, [this] { fitToScreen(); });
@@ -278,6 +291,10 @@ void MainWindow::firstShowSetup()
     m_edSaisonImport->setVisible(m_options.importSwitch);
     m_menus.extras->menuAction()->setVisible(m_options.importSwitch);
     paintBeforeLoading();
+    // The program's icon (a resource of the program, not of the tests), drawn at every size the
+    // window system asks for: after the first paint.
+    if (const QString icon = QStringLiteral(":/orbisk.svg"); QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
 
     buildRecentMenu();
     // Without a league the start page offers to open one or to make a demo league.

@@ -10,9 +10,11 @@
 #include "widgets/ProgressBarAdapter.h"
 #include "widgets/SelectionState.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,8 +68,9 @@ public:
     // becomes a new league. The window shows it as after a start and remembers it.
     void openLeague(const QString &folder);
 
-    // The set-up at the first show (players, seasons, the first season); runs once. An error
-    // stops it where it happened and is shown; the window stays usable.
+    // The set-up at the first show: builds the frame, pages and menus, then reads the league
+    // (players, seasons, the first season); runs once. An error stops the reading where it
+    // happened and is shown; the window stays usable.
     void firstShowSetup();
 
     // Picks a view as its menu entry does: fills it when what it shows has changed, sets the
@@ -122,6 +125,7 @@ private:
     void buildRecentMenu();
 
     // Frame and pages (MainWindow.cpp).
+    void buildContent();
     void buildFrame();
     void buildPages();
     void connectMenus();
@@ -209,6 +213,8 @@ private:
     QPushButton *m_btGrafik = nullptr;
     QStackedWidget *m_pages = nullptr;
     StartPage *m_startPage = nullptr;
+    // The start page's picture, drawn on a worker thread while the window is being shown.
+    std::shared_future<QImage> m_startPicture;
     std::map<QString, ViewPage *> m_viewPages; // by slug; the pages made so far
 
     MainMenus m_menus;

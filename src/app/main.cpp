@@ -4,8 +4,6 @@
 #include "widgets/StartupStyle.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -72,8 +70,5 @@ int main(int argc, char **argv)
         window.activateWindow();
     });
     window.showMaximized();
-    // Drawing the icon at every size the window system asks for can wait for the first paint.
-    QTimer::singleShot(0, &window,
-                       [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbisk.svg"))); });
     return app.exec();
 }

@@ -5,8 +5,10 @@
 #include "menus/MainMenus.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/StartPage.h"
 #include "season/SeasonModel.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -124,6 +126,33 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
 
     // The start page is shown; the views' pages are made when first picked (RegistryTest).
     EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
+}
+
+// The start page places its hidden label and league buttons only when they are shown, so a
+// resize while they were hidden must not leave them where they were.
+TEST(StartPageTest, HiddenChildrenArePlacedWhenShown)
+{
+    app::StartPage page;
+    page.resize(1300, 900);
+    page.show();
+    QLabel *beta = page.betaLabel();
+    auto *actions = page.findChild<QWidget *>(QStringLiteral("Pn_Liga"));
+    ASSERT_NE(actions, nullptr);
+
+    for (const QSize size : {QSize(1300, 900), QSize(1500, 700)}) {
+        page.hide();
+        page.resize(size);
+        page.show();
+        beta->show();
+        page.setLeagueActionsShown(true);
+        EXPECT_EQ(beta->geometry().topLeft(), QPoint((size.width() - 1134) / 2, 495));
+        EXPECT_EQ(beta->width(), 1134);
+        EXPECT_GT(beta->height(), 0);
+        EXPECT_NEAR(actions->geometry().center().x(), size.width() / 2, 1);
+        EXPECT_NEAR(actions->geometry().center().y(), size.height() * 3 / 4, 1);
+        beta->hide();
+        page.setLeagueActionsShown(false);
+    }
 }
 
 TEST_F(StartupTest, YearBeforeTheCenturyIsCaptionedWithTwoDigits)

@@ -3,6 +3,7 @@
 #include "pages/StartPicture.h"
 #include "widgets/Fonts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -10,8 +11,9 @@
 
 namespace orbisk::app {
 
-StartPage::StartPage(QWidget *parent)
-    : QWidget(parent), m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
+StartPage::StartPage(std::shared_future<QImage> picture, QWidget *parent)
+    : QWidget(parent), m_pending(std::move(picture)),
+      m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
 {
     setObjectName(QStringLiteral("tsStart"));
     m_beta->setObjectName(QStringLiteral("Label3"));
@@ -19,6 +21,8 @@ StartPage::StartPage(QWidget *parent)
     m_beta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_beta->setAttribute(Qt::WA_TranslucentBackground);
     m_beta->hide();
+    // Its 96-pixel font is loaded only when it is shown.
+    m_beta->installEventFilter(this);
 
     m_leagueActions = new QWidget(this);
     m_leagueActions->setObjectName(QStringLiteral("Pn_Liga"));
@@ -44,6 +48,19 @@ void StartPage::setLeagueActionsShown(bool shown)
         placeLeagueActions();
 }
 
+bool StartPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_beta && event->type() == QEvent::ShowToParent)
+        placeBeta();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StartPage::placeBeta()
+{
+    // A 1134-pixel box from top 495, centred on the page.
+    m_beta->setGeometry((width() - 1134) / 2, 495, 1134, m_beta->sizeHint().height());
+}
+
 void StartPage::placeLeagueActions()
 {
     // Centred in the lower part of the page, over the picture.
@@ -54,9 +71,9 @@ void StartPage::placeLeagueActions()
 
 void StartPage::paintEvent(QPaintEvent *)
 {
-    // Drawn at the first paint, after the window is on screen.
+    // Drawn on a worker thread while the window was built, or else here at the first paint.
     if (m_picture.isNull())
-        m_picture = startPicture();
+        m_picture = m_pending.valid() ? m_pending.get() : startPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);
@@ -67,9 +84,11 @@ void StartPage::paintEvent(QPaintEvent *)
 void StartPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // A 1134-pixel box from top 495, centred on the page.
-    m_beta->setGeometry((width() - 1134) / 2, 495, 1134, m_beta->sizeHint().height());
-    placeLeagueActions();
+    // Hidden children are placed when they are shown.
+    if (m_beta->isVisibleTo(this))
+        placeBeta();
+    if (m_leagueActions->isVisibleTo(this))
+        placeLeagueActions();
 }
 
 } // namespace orbisk::app

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <future>
+
 class QLabel;
 class QPushButton;
 
@@ -14,7 +16,9 @@ namespace orbisk::app {
 class StartPage : public QWidget {
     Q_OBJECT
 public:
-    explicit StartPage(QWidget *parent = nullptr);
+    // `picture`: the start picture being drawn elsewhere; without one it is drawn at the first
+    // paint.
+    explicit StartPage(std::shared_future<QImage> picture = {}, QWidget *parent = nullptr);
     QLabel *betaLabel() const { return m_beta; }
     // Without a league the page offers to open one or to make a demo league.
     void setLeagueActionsShown(bool shown);
@@ -24,12 +28,15 @@ signals:
     void demoLeagueRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeBeta();
     void placeLeagueActions();
 
+    std::shared_future<QImage> m_pending;
     QImage m_picture;
     QLabel *m_beta;
     QWidget *m_leagueActions;

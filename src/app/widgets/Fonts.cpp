@@ -4,16 +4,20 @@
 #include <QStringList>
 
 #include <map>
+#include <mutex>
 
 namespace orbisk::app {
 
 namespace {
 
 // The first of the families that is installed, looked up once per list: asking the font
-// system for faces it does not have costs a fallback search on every new size.
+// system for faces it does not have costs a fallback search on every new size. The start
+// picture is drawn on a worker thread, hence the lock.
 QString installedFamily(const QStringList &families)
 {
+    static std::mutex lock;
     static std::map<QStringList, QString> resolved;
+    const std::lock_guard guard(lock);
     const auto found = resolved.find(families);
     if (found != resolved.end())
         return found->second;
