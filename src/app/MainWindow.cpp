@@ -87,7 +87,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     // The frame, its pages and the menus are built at the first show (buildContent): their text
     // needs the font system, whose first reading takes longer than the window takes to map. The
     // start page's picture is drawn meanwhile on a second core.
-    m_startPicture = std::async(std::launch::async, startPicture).share();
+    m_startPicture = std::async(std::launch::async, startPicture);
 }
 
 void MainWindow::buildContent()
@@ -198,7 +198,7 @@ void MainWindow::buildFrame()
 void MainWindow::buildPages()
 {
     // The views' pages are made when first needed, so that the window shows at once.
-    m_startPage = new StartPage(m_startPicture, m_pages);
+    m_startPage = new StartPage(std::move(m_startPicture), m_pages);
     m_pages->addWidget(m_startPage);
     m_pages->setCurrentWidget(m_startPage);
 }
@@ -285,7 +285,7 @@ void MainWindow::firstShowSetup()
     m_btGrafik->hide();
     m_btAbstand->hide();
     m_lbSaison->hide();
-    m_startPage->betaLabel()->hide();
+    m_startPage->setBetaShown(false);
 
     m_btImport->setVisible(m_options.importSwitch);
     m_edSaisonImport->setVisible(m_options.importSwitch);

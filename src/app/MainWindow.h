@@ -213,8 +213,9 @@ private:
     QPushButton *m_btGrafik = nullptr;
     QStackedWidget *m_pages = nullptr;
     StartPage *m_startPage = nullptr;
-    // The start page's picture, drawn on a worker thread while the window is being shown.
-    std::shared_future<QImage> m_startPicture;
+    // The start page's picture, drawn on a worker thread while the window is being shown; the
+    // start page takes it when it is built.
+    std::future<QImage> m_startPicture;
     std::map<QString, ViewPage *> m_viewPages; // by slug; the pages made so far
 
     MainMenus m_menus;

@@ -57,8 +57,7 @@ static int runCalc(Context &context)
 
 static Registration calc("calc",
                          "calc (--season JAHR | --all)\n"
-                         "die Statistik einer Saison "
-                         "berechnen; --all: alle Saisons aufsteigend\n"
+                         "die Statistik einer Saison berechnen; --all: alle Saisons aufsteigend\n"
                          "Die Saisons werden aufsteigend berechnet, weil die ewige Tabelle die "
                          "Punkte der früheren Saisons aufsummiert.",
                          runCalc);

@@ -60,8 +60,7 @@ static int runShow(Context &context)
 static Registration
     show("show",
          "show ANSICHT [--season JAHR] [--player NAME] [--format json|csv|text]\n"
-         "eine Ansicht ausgeben, wie das Programm sie nach "
-         "der Menüwahl zeigt\n"
+         "eine Ansicht ausgeben, wie das Programm sie nach der Menüwahl zeigt\n"
          "ANSICHT ist eine Saisonansicht (tagespunkte, punkte, …; --season wählt die Saison, "
          "Vorgabe die früheste), eine Ansicht aller Saisons (gesamtpunkte, endstaende, …) oder "
          "spieler mit --player NAME;\n"

@@ -43,10 +43,10 @@ static int runWeltherrschaft(Context &context)
     return 0;
 }
 
-static Registration weltherrschaft("weltherrschaft",
-                                   "weltherrschaft --season JAHR (--player NAME | --clear)\n"
-                                   "den Inhaber der Weltherrschaft einer "
-                                   "Saison setzen oder entfernen",
-                                   runWeltherrschaft);
+static Registration
+    weltherrschaft("weltherrschaft",
+                   "weltherrschaft --season JAHR (--player NAME | --clear)\n"
+                   "den Inhaber der Weltherrschaft einer Saison setzen oder entfernen",
+                   runWeltherrschaft);
 
 } // namespace orbisk::cli

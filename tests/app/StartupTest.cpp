@@ -135,7 +135,8 @@ TEST(StartPageTest, HiddenChildrenArePlacedWhenShown)
     app::StartPage page;
     page.resize(1300, 900);
     page.show();
-    QLabel *beta = page.betaLabel();
+    auto *beta = page.findChild<QLabel *>(QStringLiteral("Label3"));
+    ASSERT_NE(beta, nullptr);
     auto *actions = page.findChild<QWidget *>(QStringLiteral("Pn_Liga"));
     ASSERT_NE(actions, nullptr);
 
@@ -143,14 +144,14 @@ TEST(StartPageTest, HiddenChildrenArePlacedWhenShown)
         page.hide();
         page.resize(size);
         page.show();
-        beta->show();
+        page.setBetaShown(true);
         page.setLeagueActionsShown(true);
         EXPECT_EQ(beta->geometry().topLeft(), QPoint((size.width() - 1134) / 2, 495));
         EXPECT_EQ(beta->width(), 1134);
         EXPECT_GT(beta->height(), 0);
         EXPECT_NEAR(actions->geometry().center().x(), size.width() / 2, 1);
         EXPECT_NEAR(actions->geometry().center().y(), size.height() * 3 / 4, 1);
-        beta->hide();
+        page.setBetaShown(false);
         page.setLeagueActionsShown(false);
     }
 }

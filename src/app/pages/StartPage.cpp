@@ -3,7 +3,6 @@
 #include "pages/StartPicture.h"
 #include "widgets/Fonts.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -11,7 +10,7 @@
 
 namespace orbisk::app {
 
-StartPage::StartPage(std::shared_future<QImage> picture, QWidget *parent)
+StartPage::StartPage(std::future<QImage> picture, QWidget *parent)
     : QWidget(parent), m_pending(std::move(picture)),
       m_beta(new QLabel(QStringLiteral("BETA - Version"), this))
 {
@@ -21,8 +20,6 @@ StartPage::StartPage(std::shared_future<QImage> picture, QWidget *parent)
     m_beta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_beta->setAttribute(Qt::WA_TranslucentBackground);
     m_beta->hide();
-    // Its 96-pixel font is loaded only when it is shown.
-    m_beta->installEventFilter(this);
 
     m_leagueActions = new QWidget(this);
     m_leagueActions->setObjectName(QStringLiteral("Pn_Liga"));
@@ -48,11 +45,11 @@ void StartPage::setLeagueActionsShown(bool shown)
         placeLeagueActions();
 }
 
-bool StartPage::eventFilter(QObject *watched, QEvent *event)
+void StartPage::setBetaShown(bool shown)
 {
-    if (watched == m_beta && event->type() == QEvent::ShowToParent)
+    m_beta->setVisible(shown);
+    if (shown)
         placeBeta();
-    return QWidget::eventFilter(watched, event);
 }
 
 void StartPage::placeBeta()

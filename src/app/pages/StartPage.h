@@ -18,8 +18,10 @@ class StartPage : public QWidget {
 public:
     // `picture`: the start picture being drawn elsewhere; without one it is drawn at the first
     // paint.
-    explicit StartPage(std::shared_future<QImage> picture = {}, QWidget *parent = nullptr);
-    QLabel *betaLabel() const { return m_beta; }
+    explicit StartPage(std::future<QImage> picture = {}, QWidget *parent = nullptr);
+    // The label "BETA - Version", hidden at start. Hidden children are placed when shown: the
+    // label's 96-pixel font is then loaded only if it is ever shown.
+    void setBetaShown(bool shown);
     // Without a league the page offers to open one or to make a demo league.
     void setLeagueActionsShown(bool shown);
 
@@ -28,7 +30,6 @@ signals:
     void demoLeagueRequested();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -36,7 +37,7 @@ private:
     void placeBeta();
     void placeLeagueActions();
 
-    std::shared_future<QImage> m_pending;
+    std::future<QImage> m_pending;
     QImage m_picture;
     QLabel *m_beta;
     QWidget *m_leagueActions;

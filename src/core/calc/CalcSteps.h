@@ -62,6 +62,12 @@ struct StepInput {
         if (progress && steps > 0)
             progress->advance(steps);
     }
+    // Starts the season's statistic tables: anew for a step run alone; in a whole run only the
+    // calculation date is stored, the tables being written together at its end.
+    void startStatistics() const;
+    // Stores step 1's day lists in Tagessieger and Tagesletzter: gathered in a whole run, else
+    // added at once.
+    void storeDayLists(std::vector<DayListEntry> winners, std::vector<DayListEntry> losers) const;
     // Stores a step's counters in the season's Siege_Letzter rows: gathered in a whole run,
     // else written at once (step 1 adds the rows, the later steps fill them in).
     void storePlayerStats(std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values,

@@ -68,6 +68,26 @@ void GatheredPlayerStats::write(TDatenmodul1 &store) const
     store.ReplaceSeasonStatistics(winners, losers, pointers);
 }
 
+void StepInput::startStatistics() const
+{
+    if (gathered)
+        store.StoreCalculationDate();
+    else
+        store.ResetStatisticTables();
+}
+
+void StepInput::storeDayLists(std::vector<DayListEntry> winners,
+                              std::vector<DayListEntry> losers) const
+{
+    if (gathered) {
+        gathered->winners = std::move(winners);
+        gathered->losers = std::move(losers);
+        return;
+    }
+    store.AddDayWinners(winners);
+    store.AddDayLosers(losers);
+}
+
 void StepInput::storePlayerStats(
     std::initializer_list<std::pair<PlayerStat, const PlayerValues *>> values, bool addsRows) const
 {

@@ -77,12 +77,7 @@ namespace calc {
 
 void dayWinners(const StepInput &in)
 {
-    // A step run alone starts the season's statistic tables anew; a whole run writes them
-    // together at its end.
-    if (in.gathered)
-        in.store.StoreCalculationDate();
-    else
-        in.store.ResetStatisticTables();
+    in.startStatistics();
     PlayerValues wins(in.playerSlots, "Tagessieg");
     PlayerValues losses(in.playerSlots, "Tagesletzter");
     // Every match day's rows, stored together once the days are done.
@@ -99,13 +94,7 @@ void dayWinners(const StepInput &in)
         loserRows.push_back({d, toPlayerList(losers), DayMin(in.model, d)});
         count(losses, losers);
     }
-    if (in.gathered) {
-        in.gathered->winners = std::move(winnerRows);
-        in.gathered->losers = std::move(loserRows);
-    } else {
-        in.store.AddDayWinners(winnerRows);
-        in.store.AddDayLosers(loserRows);
-    }
+    in.storeDayLists(std::move(winnerRows), std::move(loserRows));
     in.storePlayerStats({{PlayerStat::Tagessieg, &wins}, {PlayerStat::Tagesletzter, &losses}},
                         true);
 }

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "store/BusyWait.h"
+#include "store/Statement.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -67,9 +68,7 @@ void SqliteRows::fail() const
     const int code = sqlite3_extended_errcode(m_connection) & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         throw busyError();
-    throw Error(Error::Kind::Database,
-                QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
-                    .arg(QString::fromUtf8(sqlite3_errmsg(m_connection)), m_sql.simplified()));
+    throw statementError(QString::fromUtf8(sqlite3_errmsg(m_connection)), m_sql);
 }
 
 } // namespace orbisk

@@ -37,14 +37,19 @@ static QStringList placeholdersOf(const QString &sql)
     return names;
 }
 
+Error statementError(const QString &driverText, const QString &sql)
+{
+    return Error(Error::Kind::Database, QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
+                                            .arg(driverText.trimmed(), sql.simplified()));
+}
+
 static Error databaseError(const QString &sql, const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
     // A lock held by another program is no fault of the statement's: one clear line for it.
     if (isBusyError(query.driver(), error))
         return busyError();
-    return Error(Error::Kind::Database, QStringLiteral("Datenbankfehler: %1\nAnweisung: %2")
-                                            .arg(error.text().trimmed(), sql.simplified()));
+    return statementError(error.text(), sql);
 }
 
 Statement::Statement(const QSqlDatabase &db, const QString &sql)

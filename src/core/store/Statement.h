@@ -8,6 +8,8 @@
 
 namespace orbisk {
 
+class Error;
+
 // One prepared statement. Values only ever travel through named placeholders (":name");
 // a placeholder left unbound fails loudly instead of turning into NULL.
 class Statement {
@@ -65,5 +67,8 @@ private:
 
 // Runs a statement without placeholders.
 void execSql(const QSqlDatabase &db, const QString &sql);
+
+// The error of a failing statement: the driver's text, then the statement.
+Error statementError(const QString &driverText, const QString &sql);
 
 } // namespace orbisk
