@@ -10,7 +10,7 @@ packages=(
   libfreexl-dev libgsf-1-dev liborcus-dev libboost-dev libzip-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 postgresql xvfb xauth fonts-dejavu-core poppler-utils
-  desktop-file-utils dpkg-dev chromium
+  desktop-file-utils dpkg-dev file chromium
 )
 
 missing=()

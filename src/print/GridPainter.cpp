@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <memory>
 
 namespace orbisk::print {
 
@@ -38,6 +37,9 @@ QFont PrintFont(int points, int resolution)
                       QStringLiteral("DejaVu Sans Condensed"),
                       QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
+    // No ligatures: a name stays the letters it was typed with, so a PDF's text search and
+    // copy find it ("Pfeiffer", not "Pfei\uFB00er").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     // In pixels of the device, so that no screen resolution comes between.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * resolution / 72.0))));
     return font;
@@ -49,16 +51,6 @@ TextHeight TextHeightOn(const QPaintDevice &device)
     const QPaintDevice *measured = &device;
     return [resolution, measured](int points) {
         return QFontMetrics(PrintFont(points, resolution), measured).height();
-    };
-}
-
-TextWidth TextWidthOn(const QPaintDevice &device)
-{
-    const int resolution = device.logicalDpiX();
-    const auto metrics =
-        std::make_shared<QFontMetricsF>(PrintFont(CellFontPoints(1), resolution), &device);
-    return [resolution, metrics](const QString &text) {
-        return metrics->horizontalAdvance(text) * 72.0 / resolution;
     };
 }
 
@@ -129,10 +121,9 @@ void PaintJobs(QPagedPaintDevice &device, const std::vector<PrintJob> &jobs)
         throw Error(Error::Kind::Input, QStringLiteral("Diese Ansicht hat nichts zu drucken."));
     const PrinterMetrics metrics = MetricsOf(device);
     const TextHeight textHeight = TextHeightOn(device);
-    const TextWidth textWidth = TextWidthOn(device);
     QPainter painter;
     for (const PrintJob &job : jobs) {
-        const PagePlan plan = PlanJob(job, metrics, textHeight, textWidth);
+        const PagePlan plan = PlanJob(job, metrics, textHeight);
         device.setPageOrientation(plan.orientation == Orientation::Landscape
                                       ? QPageLayout::Landscape
                                       : QPageLayout::Portrait);

@@ -18,8 +18,6 @@ QFont PrintFont(int points, int resolution);
 
 // The height of a line of print text on the device, by the font's size in points.
 TextHeight TextHeightOn(const QPaintDevice &device);
-// The width in points of a cell's text at scale 1 on the device.
-TextWidth TextWidthOn(const QPaintDevice &device);
 
 // The device's page in both orientations; leaves its orientation as it was.
 PrinterMetrics MetricsOf(QPagedPaintDevice &device);

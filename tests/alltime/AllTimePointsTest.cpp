@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "alltime/AllTimeGrid.h"
 #include "season/SeasonCharts.h"
+#include "views/ViewRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,22 @@ TEST(AllTimePointsTable, SeasonCaptionsFollowTheSeasonMenuInEveryCentury)
               captions);
     EXPECT_EQ(columnTexts(BuildEndstaendeView(data).grids.front(), 3),
               (QStringList{u"2000/01"_s, u"1999/00"_s, u"1998/99"_s}));
+}
+
+// The header rows of the all-time tables are 20 pixels high, on screen and on paper.
+TEST(AllTimeViews, HeaderRowIs20PixelsHigh)
+{
+    TestLeague league;
+    league.addSeason(2004, {{kAnna, {50}}, {kBert, {40}}});
+    RunAllCalculations(league.store());
+    const PlayerNames names = league.store().PlayerDisplayNames();
+    for (const char16_t *slug :
+         {u"gesamtpunkte", u"gesamtabstand", u"tagessiege", u"tagesletzte", u"tabellenfuehrer",
+          u"tabellenletzter", u"zahlemann", u"schnapszahlen", u"endstaende"}) {
+        SCOPED_TRACE(QString::fromUtf16(slug).toStdString());
+        ViewContext context{league.store(), names};
+        const View view = FindView(QString::fromUtf16(slug))->buildForPick(context);
+        ASSERT_FALSE(view.grids.empty());
+        EXPECT_EQ(view.grids.front().headerRowHeight, 20);
+    }
 }

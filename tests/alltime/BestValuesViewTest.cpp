@@ -85,8 +85,8 @@ TEST(BestwerteView, WorstListTakes100Never101PersonalListsKeepTheFirstMark)
         mark(u"7."_s, kZeno, 10, u"2"_s, u"2004/05"_s),
         mark(QString(), kZeno, 10, u"3"_s, u"2004/05"_s),
         // The list is shorter than 25: empty marks fill it, each in its column's format.
-        mark(u"9."_s, QString(), 0, u"0"_s, u"0/01"_s),
-        mark(QString(), QString(), 0, u"0"_s, u"0/01"_s),
+        mark(u"9."_s, QString(), 0, u"0"_s, u"0000/01"_s),
+        mark(QString(), QString(), 0, u"0"_s, u"0000/01"_s),
     };
     EXPECT_EQ(std::vector<QStringList>(bestRows.begin(), bestRows.begin() + 10), expectedBest);
 
@@ -99,7 +99,7 @@ TEST(BestwerteView, WorstListTakes100Never101PersonalListsKeepTheFirstMark)
         mark(u"4."_s, kZeno, 95, u"2."_s, u"1999/00"_s),
         mark(QString(), kZeno, 95, u"1."_s, u"2004/05"_s),
         mark(u"6."_s, kXaver, 100, u"2."_s, u"2004/05"_s),
-        mark(QString(), QString(), 100, u"0."_s, u"0/01"_s),
+        mark(QString(), QString(), 100, u"0."_s, u"0000/01"_s),
     };
     ASSERT_GE(worstRows.size(), expectedWorst.size());
     EXPECT_EQ(std::vector<QStringList>(worstRows.begin(), worstRows.begin() + 7), expectedWorst);
@@ -113,15 +113,15 @@ TEST(BestwerteView, WorstListTakes100Never101PersonalListsKeepTheFirstMark)
     EXPECT_EQ(dataRows(personalBest), (std::vector<QStringList>{
                                           mark(u"1."_s, kXaver, 150, u"3."_s, u"2004/05"_s),
                                           mark(u"2."_s, kZeno, 95, u"2."_s, u"1999/00"_s),
-                                          mark(u"3."_s, QString(), 0, u"0."_s, u"0/01"_s),
+                                          mark(u"3."_s, QString(), 0, u"0."_s, u"0000/01"_s),
                                       }));
     const Grid &personalWorst = view.grids[3];
     EXPECT_EQ(personalWorst.name, u"Grid_Statistik_PersBadwert"_s);
     // Strictly below the start of 100: a worst score of exactly 100 keeps the empty mark.
     EXPECT_EQ(dataRows(personalWorst), (std::vector<QStringList>{
                                            mark(u"1."_s, kZeno, 10, u"2."_s, u"2004/05"_s),
-                                           mark(u"2."_s, QString(), 100, u"0."_s, u"0/01"_s),
-                                           mark(QString(), QString(), 100, u"0."_s, u"0/01"_s),
+                                           mark(u"2."_s, QString(), 100, u"0."_s, u"0000/01"_s),
+                                           mark(QString(), QString(), 100, u"0."_s, u"0000/01"_s),
                                        }));
 }
 
@@ -136,6 +136,7 @@ TEST(BestwerteView, GridShapes)
         SCOPED_TRACE(grid.name.toStdString());
         EXPECT_EQ(grid.columnWidths, (std::vector<int>{20, 110, 25, 35, 45}));
         EXPECT_EQ(grid.rowHeight, heights[g]);
+        EXPECT_EQ(grid.headerRowHeight, heights[g]);
         EXPECT_EQ(grid.fixedColumns, 0);
         EXPECT_EQ(grid.nameColumn, 1);
         EXPECT_EQ(grid.selection, Grid::Selection::ByName);

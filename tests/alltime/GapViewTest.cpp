@@ -67,8 +67,11 @@ TEST(GapView, PlacementAndResize)
                   (std::vector<int>{c.placement.left, c.placement.top, c.placement.width,
                                     c.placement.height}));
     }
-    EXPECT_FALSE(GapGridsFollowResize(564));
-    EXPECT_TRUE(GapGridsFollowResize(565));
+    // Built for 29 rows, a lower page takes 25 again; within the least rows nothing changes.
+    EXPECT_TRUE(GapGridsFollowResize(650, 500));
+    EXPECT_TRUE(GapGridsFollowResize(500, 650));
+    EXPECT_FALSE(GapGridsFollowResize(500, 560));
+    EXPECT_FALSE(GapGridsFollowResize(700, 705));
 }
 
 TEST(GapView, SplitsTheRankingIntoGrids)

@@ -235,7 +235,7 @@ TEST(SeasonImport, FindsTheWorkbookThroughTheSettings)
          {"mappen/kicker2005.xls"},
          "mappen/kicker2005.xls",
          nullptr},
-        {"Windows separators, any case",
+        {"backslashes, any case",
          "[import]\r\nVERZEICHNIS=daten\\saisons\r\n",
          {"daten/saisons/kicker2005.xls"},
          "daten/saisons/kicker2005.xls",

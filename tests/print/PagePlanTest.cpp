@@ -126,7 +126,23 @@ TEST(PagePlan, CasesOfFitAndPaging)
              EXPECT_EQ(page.titleRect.topLeft(), QPoint(10, 10));
              EXPECT_EQ(plan.titleFontPoints, 17);
              EXPECT_EQ(plan.cellFontPoints, 11);
-             EXPECT_EQ(page.cells.front().rect, QRect(11, 10 + 1 + 20 + 10, 101, 21));
+             // The title takes its font size: 17 points are 17 pixels at 72 dpi.
+             EXPECT_EQ(page.cells.front().rect, QRect(11, 10 + 1 + 17 + 10, 101, 21));
+         }},
+        {"the title's height is its font size in printer pixels, not a measured line",
+         table(3, 100, 10, 16), fitted(), a4(600), Orientation::Portrait, 1, 1, 1,
+         [](const PagePlan &plan) {
+             // 17 points at 600 dpi: 141.7 pixels; the margin 10 points: 83.3 pixels.
+             const PrintedPage &page = plan.pages.front();
+             EXPECT_EQ(page.titleRect, QRect(83, 83, 4958 - 83, 142));
+             EXPECT_EQ(page.cells.front().rect.top(), 83 + 1 + 142 + 83);
+         }},
+        {"a shrunk table's title: the font size at the scale, in printer pixels",
+         table(4, 100, 5, 24), scaled(0.6), a4(600), Orientation::Portrait, 0.6, 0.6, 1,
+         [](const PagePlan &plan) {
+             // 8 × 1.5 / 0.72 × 0.6 = 10 points: 83.3 pixels at 600 dpi.
+             EXPECT_EQ(plan.pages.front().titleRect.height(), 83);
+             EXPECT_EQ(plan.pages.front().cells.front().rect.top(), 50 + 1 + 83 + 50);
          }},
         // Too wide and taller than a page is wide: no landscape, but shrunk.
         {"slightly too wide: one page shrunk by the fit factor", table(13, 49, 36, 16), fitted(),

@@ -78,7 +78,7 @@ protected:
         league->addSeason(2004, {{QStringLiteral("Zoë Quast"), points(1)},
                                  {QStringLiteral("Anna Berg"), points(2)},
                                  {QStringLiteral("Jürgen Öztürk"), points(3)},
-                                 {QStringLiteral("Bernd Alt"), points(4)}});
+                                 {QStringLiteral("Bernd Pfeiffer"), points(4)}});
         std::vector<Row> many;
         for (int i = 1; i <= 70; ++i)
             many.push_back({QStringLiteral("Spieler Nummer%1").arg(i), points(i)});
@@ -117,7 +117,8 @@ TestLeague *PrintCommand::league = nullptr;
 TEST_F(PrintCommand, PagesTitlesAndNames)
 {
     QStringList fewNames = {QStringLiteral("Zoë Quast"), QStringLiteral("Anna Berg"),
-                            QStringLiteral("Jürgen Öztürk"), QStringLiteral("Bernd Alt")};
+                            QStringLiteral("Jürgen Öztürk"), QStringLiteral("Bernd Pfeiffer")};
+    // "ff" set as a ligature would not be found as typed.
     QStringList manyNames;
     for (int i = 1; i <= 70; ++i)
         manyNames << QStringLiteral("Spieler Nummer%1").arg(i);
@@ -131,11 +132,11 @@ TEST_F(PrintCommand, PagesTitlesAndNames)
         // Wide and short: turned to landscape at scale 1, the last match days on a second page.
         {"punkte", "Punkte", 2, true, fewNames},
         {"tagespunkte --season 2004", "Tagespunkte", 2, true, fewNames},
-        // Wide and long: portrait at scale 1, two bands of rows, each in three blocks of
-        // columns.
-        {"punkte --season 2005", "Punkte", 6, false, manyNames},
+        // Wide and long: portrait at scale 1, two bands of rows, each in two blocks of
+        // columns of the grid's own widths.
+        {"punkte --season 2005", "Punkte", 4, false, manyNames},
         // Averages with a decimal comma, wide and long likewise.
-        {"durchschnitt --season 2005", "Durchschnitt", 6, false, manyNames},
+        {"durchschnitt --season 2005", "Durchschnitt", 4, false, manyNames},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args);

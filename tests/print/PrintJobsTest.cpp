@@ -161,21 +161,17 @@ TEST(PrintJobs, AllTimeViewWithoutItsGridFails)
     }
 }
 
-TEST(PrintJobs, SizesFromTheGridWidenedToTheirTexts)
+TEST(PrintJobs, SizesAreTheGridsOwnAndTextsAreClipped)
 {
     Grid grid = gridOf("Grid_Punkte", 2);
     grid.headerRowHeight = 24;
     grid.rowHeight = 16;
     grid.columnWidths = {150, 25}; // the third column takes a string grid's default width
-    grid.cell(1, 2).text = QStringLiteral("1234");
-    GridSizes sizes = SizesOf(grid);
+    // A text wider than its column keeps the column's width: the page clips it in its cell.
+    grid.cell(1, 2).text = QStringLiteral("1234567890");
+    const GridSizes sizes = SizesOf(grid);
     EXPECT_EQ(sizes.columnWidths, (std::vector<int>{150, 25, 64}));
     EXPECT_EQ(sizes.rowHeights, (std::vector<int>{24, 16, 16}));
     EXPECT_EQ(sizes.fixedColumns, 2);
     EXPECT_EQ(sizes.fixedRows, 1);
-
-    // Seven points a character: "1234" needs 28 points, 30 with the slack for rounded font
-    // sizes, and 5 more for the insets; the name column keeps its own width.
-    sizes = SizesOf(grid, [](const QString &text) { return 7.0 * text.size(); });
-    EXPECT_EQ(sizes.columnWidths, (std::vector<int>{150, 35, 64}));
 }

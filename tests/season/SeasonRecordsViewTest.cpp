@@ -84,18 +84,21 @@ TEST(SeasonRecordsView, EntriesTiedWithTheTwentiethAreShownToo)
     EXPECT_EQ(best.text(2, 23), QStringLiteral("100"));
 }
 
-TEST(SeasonRecordsView, DaysNotYetImportedCountAsZero)
+TEST(SeasonRecordsView, DaysNotYetImportedHaveNoScore)
 {
     Fixture f({{QStringLiteral("Anna Berg"), {40, 60}}, {QStringLiteral("Uwe Lange"), {70, 30}}});
     const Grid &worst = f.grid(1);
-    EXPECT_EQ(worst.text(2, 1), QStringLiteral("0"));
-    // Match day 34 of the later row comes first among the zeros.
-    EXPECT_EQ(worst.text(1, 1), QStringLiteral("Uwe Lange"));
-    EXPECT_EQ(worst.text(3, 1), QStringLiteral("34. Spieltag"));
+    EXPECT_EQ(column(worst, 2).mid(0, 5),
+              (QStringList{QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60"),
+                           QStringLiteral("70"), QString()}));
+    EXPECT_EQ(worst.text(3, 1), QStringLiteral("2. Spieltag"));
+    // The list's remaining start entries are no scores: empty rows.
+    for (const QString &name : column(worst, 1).mid(4))
+        EXPECT_TRUE(name.isEmpty());
     const Grid &personalWorst = f.grid(3);
-    EXPECT_EQ(column(personalWorst, 1), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(column(personalWorst, 1), (QStringList{QStringLiteral("30"), QStringLiteral("40")}));
     EXPECT_EQ(column(personalWorst, 2),
-              (QStringList{QStringLiteral("3. Spieltag"), QStringLiteral("3. Spieltag")}));
+              (QStringList{QStringLiteral("2. Spieltag"), QStringLiteral("1. Spieltag")}));
 }
 
 TEST(SeasonRecordsView, PersonalRecordsFirstDayAndOrder)

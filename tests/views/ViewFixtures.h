@@ -13,15 +13,18 @@
 namespace orbisk::test {
 
 // A season in memory: row i is player i + 1 unless `numbers` says otherwise. Points of match
-// days beyond a row's list are 0.
+// days beyond a row's list are 0. Every match day is imported unless `lastMatchday` says
+// otherwise.
 struct MemorySeason {
     SeasonModel model;
     PlayerNames names;
 
-    explicit MemorySeason(const std::vector<Row> &rows, std::vector<int> numbers = {})
+    explicit MemorySeason(const std::vector<Row> &rows, std::vector<int> numbers = {},
+                          int lastMatchday = kMatchdays)
     {
         model.year = 2004;
         model.season = QStringLiteral("2004");
+        model.LastMatchday = lastMatchday;
         model.SeasonRows = static_cast<int>(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int nr = i < numbers.size() ? numbers[i] : static_cast<int>(i) + 1;

@@ -38,38 +38,47 @@ void GapGridsPage::showContent()
     }
     m_widgets.clear();
     const View &shown = content();
-    int right = 0;
-    int bottom = 0;
-    for (std::size_t k = 0; k < shown.grids.size(); ++k) {
+    for (const Grid &grid : shown.grids) {
         auto *widget = new GridWidget(host().selection(), m_body);
-        widget->setGrid(&shown.grids[k]);
-        const GapGridPlacement place = GapGridGeometry(static_cast<int>(k), height());
-        widget->setGeometry(place.left, place.top, place.width, place.height);
+        widget->setGrid(&grid);
         widget->show();
         connect(widget, &GridWidget::cellClicked, this,
                 [this, widget](int c, int r) { AllTimeGridClick(host(), *widget, c, r); });
         m_widgets.push_back(widget);
-        right = std::max(right, place.left + place.width);
-        bottom = std::max(bottom, place.top + place.height);
     }
-    m_body->resize(right, bottom);
+    placeGrids();
     m_builtForHeight = height();
 }
 
 void GapGridsPage::resizeEvent(QResizeEvent *event)
 {
     ViewPage::resizeEvent(event);
-    // Rows per grid follow the height of a page high enough for more than the least.
-    if (hasContent() && height() != m_builtForHeight && GapGridsFollowResize(height()) &&
-        !m_refillPending) {
+    if (!hasContent())
+        return;
+    // The grids stand as high as the page; the rows per grid follow it in either direction.
+    placeGrids();
+    if (GapGridsFollowResize(m_builtForHeight, height()) && !m_refillPending) {
         // After the resize has run its course, not in the middle of laying the window out.
         m_refillPending = true;
         QTimer::singleShot(0, this, [this] {
             m_refillPending = false;
-            if (height() != m_builtForHeight && GapGridsFollowResize(height()))
+            if (GapGridsFollowResize(m_builtForHeight, height()))
                 host().refill(*this);
         });
     }
+}
+
+void GapGridsPage::placeGrids()
+{
+    int right = 0;
+    int bottom = 0;
+    for (std::size_t k = 0; k < m_widgets.size(); ++k) {
+        const GapGridPlacement place = GapGridGeometry(static_cast<int>(k), height());
+        m_widgets[k]->setGeometry(place.left, place.top, place.width, place.height);
+        right = std::max(right, place.left + place.width);
+        bottom = std::max(bottom, place.top + place.height);
+    }
+    m_body->resize(right, bottom);
 }
 
 void GapGridsPage::selectionChanged()

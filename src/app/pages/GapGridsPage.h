@@ -11,7 +11,7 @@ namespace orbisk::app {
 class GridWidget;
 
 // The page of the all-time "Abstand": the ranking split into grids side by side, as many rows
-// per grid as the page is high. A higher page builds the grids again.
+// per grid as the page is high. A page of another height builds the grids again.
 class GapGridsPage : public ViewPage {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeGrids();
+
     QScrollArea *m_scroll;
     QWidget *m_body;
     std::vector<GridWidget *> m_widgets;

@@ -165,17 +165,9 @@ void ChartWidget::setChart(const Chart &content)
 {
     setObjectName(content.name);
     clear();
-    // The horizontal axis follows the points: match day 1 … 34 (or 18 … 34 numbered 1 … 17).
-    double xMin = 1;
-    double xMax = 34;
-    bool first = true;
-    for (const ChartSeries &source : content.series) {
-        for (const QPointF &p : source.points) {
-            xMin = first ? p.x() : std::min(xMin, p.x());
-            xMax = first ? p.x() : std::max(xMax, p.x());
-            first = false;
-        }
-    }
+    // The horizontal axis spans the chart's range: a season's match days 1 … 34 (or 18 … 34
+    // numbered 1 … 17), or the points of many seasons.
+    const auto [xMin, xMax] = content.xRange();
     // The axes are set before the lines come, so that no line is placed twice; the tick step
     // before the range, as every match day of many seasons would make thousands of ticks.
     m_axisX->setTickInterval(content.xTickInterval > 0 ? content.xTickInterval : 1);

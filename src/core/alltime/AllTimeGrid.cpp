@@ -12,6 +12,8 @@ Grid MakeAllTimeGrid(const QString &name, std::vector<int> columnWidths, int fix
     grid.name = name;
     grid.fixedColumns = fixedColumns;
     grid.rowHeight = rowHeight;
+    // The all-time grids' header row is 20 pixels high, on screen and on paper.
+    grid.headerRowHeight = 20;
     // Names stand on the left; the header row is bold.
     grid.columnAlignment = {Grid::Align::Center, Grid::Align::Left};
     grid.boldHeader = true;

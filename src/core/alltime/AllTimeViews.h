@@ -95,8 +95,9 @@ struct GapGridPlacement {
 };
 // Where gap grid `index` (from 0) stands on the page.
 GapGridPlacement GapGridGeometry(int index, int pageHeight);
-// Whether a resize to this page height builds the grids again (higher than 564 pixels).
-bool GapGridsFollowResize(int pageHeight);
+// Whether grids built for one page height are built again for another: when the rows per grid
+// differ, in either direction, so the split always follows the page.
+bool GapGridsFollowResize(int builtForHeight, int pageHeight);
 // The gap grids "GapGrid0", "GapGrid1", … from the ordered all-time table: `rowsPerGrid`
 // rows each, the last as many as remain; none without players.
 std::vector<Grid> BuildGapGrids(const Grid &allTimePoints, int rowsPerGrid);

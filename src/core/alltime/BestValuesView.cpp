@@ -60,6 +60,8 @@ Grid marksGrid(const char *name, int rowHeight)
     grid.columnAlignment = {Grid::Align::Center, Grid::Align::Left, Grid::Align::Center,
                             Grid::Align::Right, Grid::Align::Left};
     grid.boldHeader = false;
+    // Every row of these grids, the header too, has the same height.
+    grid.headerRowHeight = rowHeight;
     return grid;
 }
 

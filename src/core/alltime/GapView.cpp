@@ -32,9 +32,9 @@ GapGridPlacement GapGridGeometry(int index, int pageHeight)
     return {417 * index, 0, 413, pageHeight < 563 ? 560 : pageHeight - 4};
 }
 
-bool GapGridsFollowResize(int pageHeight)
+bool GapGridsFollowResize(int builtForHeight, int pageHeight)
 {
-    return pageHeight > 564;
+    return GapRowsPerGrid(builtForHeight) != GapRowsPerGrid(pageHeight);
 }
 
 std::vector<Grid> BuildGapGrids(const Grid &allTimePoints, int rowsPerGrid)

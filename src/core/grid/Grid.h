@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orbisk {
@@ -102,7 +104,28 @@ struct Chart {
     bool inverted = false; // rank charts: the smallest value at the top
     // The step of the horizontal axis' ticks and grid lines; 0 for every match day.
     double xTickInterval = 0;
+    // The horizontal axis' range when it reaches beyond the points (a season's match days not
+    // yet played); both 0: the points' own range.
+    double xAxisMin = 0;
+    double xAxisMax = 0;
     std::vector<ChartSeries> series;
+
+    // The horizontal range to draw: the axis' own range widened to every point, or the
+    // points' range; {1, 1} for a chart without points or range.
+    std::pair<double, double> xRange() const
+    {
+        bool any = xAxisMax > xAxisMin;
+        double low = any ? xAxisMin : 1;
+        double high = any ? xAxisMax : 1;
+        for (const ChartSeries &s : series) {
+            for (const QPointF &p : s.points) {
+                low = any ? std::min(low, p.x()) : p.x();
+                high = any ? std::max(high, p.x()) : p.x();
+                any = true;
+            }
+        }
+        return {low, high};
+    }
 };
 
 // A text of a view beside its grids, by the object name of the label that shows it (the

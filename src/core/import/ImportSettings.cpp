@@ -19,7 +19,7 @@ ImportFolder importFolder(const QString &leagueDir)
         result.folder = *value;
         result.isDefault = false;
     }
-    // The settings file may come from the league's Windows days.
+    // A folder written with backslashes ("daten\saisons") means the same folder here.
     result.folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(result.folder) && !hasDriveLetter(result.folder))
         result.folder = QDir::cleanPath(QDir(leagueDir).filePath(result.folder));
@@ -48,9 +48,9 @@ QString findSeasonWorkbook(const QString &leagueDir, int year)
                           .arg(xls);
     if (location.isDefault)
         message += QStringLiteral(" In ini/orbisk.ini ist unter [Import] kein Verzeichnis "
-                                  "eingetragen; der voreingestellte Ordner \"%1\" stammt aus "
-                                  "Windows, und ein Laufwerksbuchstabe hat auf diesem System "
-                                  "keine Bedeutung. Bitte [Import] Verzeichnis=… setzen oder "
+                                  "eingetragen; der voreingestellte Ordner \"%1\" beginnt mit "
+                                  "einem Laufwerksbuchstaben, der auf diesem System keine "
+                                  "Bedeutung hat. Bitte [Import] Verzeichnis=… setzen oder "
                                   "--workbook angeben.")
                        .arg(kDefaultImportFolder);
     else if (hasDriveLetter(location.folder))

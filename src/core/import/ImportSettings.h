@@ -17,7 +17,7 @@ struct ImportFolder {
 // league folder. The file is only read.
 ImportFolder importFolder(const QString &leagueDir);
 
-// "d:/…" or "D:\…": a Windows drive, which names nothing here.
+// "d:/…" or "D:\…": a path that starts with a drive letter, which names nothing here.
 bool hasDriveLetter(const QString &folder);
 
 // The season's workbook: "kicker" + year + ".xls" in the import folder or, when that file is

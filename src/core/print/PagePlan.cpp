@@ -33,10 +33,11 @@ struct Measures {
     std::vector<int> rows;    // each row with its grid line
 
     Measures(const GridSizes &sizes, const PlanRequest &request, const PageMetrics &page,
-             double scale, const TextHeight &textHeight)
+             double scale)
         : leftMargin(PointsToDevice(request.leftMargin, page.resolutionX, scale)),
           topMargin(PointsToDevice(request.topMargin, page.resolutionY, scale)),
-          titleHeight(textHeight(TitleFontPoints(scale)))
+          // The title's font size in points at this scale, as printer pixels.
+          titleHeight(PointsToDevice(TitleFontPoints(scale), page.resolutionY, 1))
     {
         for (const int width : sizes.columnWidths)
             columns.push_back(PointsToDevice(width + 1, page.resolutionX, scale));
@@ -57,15 +58,15 @@ struct Measures {
     }
 };
 
-// The fit factor leaves 20 pixels to spare, but rounding every column and the unscaled
-// physical offsets can still eat them; shrink a little further until the table fits the
-// extent the factor was chosen for.
+// The fit factor leaves 20 pixels to spare, but rounding every row and column to whole printer
+// pixels and the unscaled physical offsets can eat them (55 rows of 16 pixels at 72 dpi, fitted
+// by 0.853, round up to 15 pixels each and spill two rows onto a second page); shrink a little
+// further until the table fits the extent the factor was chosen for.
 double settleFit(double factor, bool widthShouldFit, bool heightShouldFit, const GridSizes &sizes,
-                 const PlanRequest &request, const PageMetrics &page, const TextHeight &textHeight)
+                 const PlanRequest &request, const PageMetrics &page)
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const auto [width, height] =
-            Measures(sizes, request, page, factor, textHeight).needed(page);
+        const auto [width, height] = Measures(sizes, request, page, factor).needed(page);
         double shrink = 1;
         if (widthShouldFit && width > page.width)
             shrink = std::min(shrink, static_cast<double>(page.width) / static_cast<double>(width));
@@ -91,7 +92,7 @@ PagePlan PlanPages(const GridSizes &sizes, const PlanRequest &request,
     PageMetrics page = printer.of(plan.orientation);
 
     if (fit) {
-        const auto [width, height] = Measures(sizes, request, page, 1, textHeight).needed(page);
+        const auto [width, height] = Measures(sizes, request, page, 1).needed(page);
         if (width > page.width || height > page.height) {
             if (width > page.width && height < page.width) {
                 // A wide table that is no taller than the page is wide: turn the page.
@@ -109,7 +110,7 @@ PagePlan PlanPages(const GridSizes &sizes, const PlanRequest &request,
                     factor = byHeightSpared;
                 if (factor > 0.699 && factor < 1)
                     factor = settleFit(factor, factor <= byWidth, factor <= byHeightSpared, sizes,
-                                       request, page, textHeight);
+                                       request, page);
                 if (factor > 0.699)
                     plan.scale = factor;
             }
@@ -118,7 +119,7 @@ PagePlan PlanPages(const GridSizes &sizes, const PlanRequest &request,
     plan.page = page;
 
     // Margins, like everything else, at the final scale: a table shrunk to fit then fits.
-    const Measures measures(sizes, request, page, plan.scale, textHeight);
+    const Measures measures(sizes, request, page, plan.scale);
     plan.cellFontPoints = CellFontPoints(plan.scale);
     plan.titleFontPoints = TitleFontPoints(plan.scale);
     plan.textHeight = textHeight(plan.cellFontPoints);

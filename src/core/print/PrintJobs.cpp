@@ -3,44 +3,30 @@
 #include "Error.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace orbisk {
 
-GridSizes SizesOf(const Grid &grid, const TextWidth &textWidth)
+GridSizes SizesOf(const Grid &grid)
 {
-    // Font sizes round to whole points, which makes a scaled text up to 7 % wider than its
-    // scaled column; 3 points of inset on either side, less the column's grid line.
-    constexpr double kRoundingSlack = 1.07;
-    constexpr int kInsets = 2 * 3 - 1;
     GridSizes sizes;
     sizes.fixedColumns = grid.fixedColumns;
     sizes.fixedRows = grid.fixedRows;
-    for (int c = 0; c < grid.columnCount(); ++c) {
-        int width = grid.widthOfColumn(c);
-        for (int r = 0; textWidth && r < grid.rowCount(); ++r) {
-            const QString &text = grid.text(c, r);
-            if (!text.isEmpty())
-                width = std::max(
-                    width, static_cast<int>(std::ceil(textWidth(text) * kRoundingSlack)) + kInsets);
-        }
-        sizes.columnWidths.push_back(width);
-    }
+    for (int c = 0; c < grid.columnCount(); ++c)
+        sizes.columnWidths.push_back(grid.widthOfColumn(c));
     for (int r = 0; r < grid.rowCount(); ++r)
         sizes.rowHeights.push_back(grid.heightOfRow(r));
     return sizes;
 }
 
-PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextHeight &textHeight,
-                 const TextWidth &textWidth)
+PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextHeight &textHeight)
 {
     PlanRequest request;
     request.orientation = job.orientation;
     request.scale = job.scale;
     request.leftMargin = job.leftMargin;
     request.topMargin = job.topMargin;
-    return PlanPages(SizesOf(job.grid, textWidth), request, printer, textHeight);
+    return PlanPages(SizesOf(job.grid), request, printer, textHeight);
 }
 
 Grid JoinGrids(const std::vector<Grid> &grids)

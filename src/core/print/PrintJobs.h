@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace orbisk {
@@ -20,16 +19,12 @@ struct PrintJob {
     int topMargin = 10;
 };
 
-// The width in points of a text in the cell font at scale 1 (CellFontPoints(1)).
-using TextWidth = std::function<double(const QString &text)>;
-
-// The sizes of a grid's columns and rows and its fixed rows and columns. With `textWidth`,
-// a column is at least as wide as its widest text needs, as on screen.
-GridSizes SizesOf(const Grid &grid, const TextWidth &textWidth = {});
+// The sizes of a grid's columns and rows and its fixed rows and columns, as the grid gives
+// them: a text wider than its column is clipped in its cell.
+GridSizes SizesOf(const Grid &grid);
 
 // The job's page plan.
-PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextHeight &textHeight,
-                 const TextWidth &textWidth = {});
+PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextHeight &textHeight);
 
 // Several grids as one table: every row of the first grid, then the data rows (all but the
 // fixed rows) of each further grid in turn. Sizes and the name come from the first grid.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -52,6 +53,8 @@ struct SeasonModel {
         return SeasonRunningTotals[static_cast<std::size_t>(row)]
                                   [static_cast<std::size_t>(matchday)];
     }
+    // The match days imported so far (1 … playedMatchdays()); later days have no scores yet.
+    int playedMatchdays() const { return std::clamp(LastMatchday, 0, kMatchdays); }
     // Points from match day 18 up to the given one.
     int secondHalfTotal(int row, int matchday) const
     {

@@ -48,6 +48,11 @@ void appendTopListRow(Grid &grid, const std::array<RecordEntry, kListLength> &li
                       const PlayerNames &names)
 {
     const RecordEntry &e = list[p];
+    // A start entry no score replaced (a season without imported match days) is no score.
+    if (e.matchday == 0) {
+        AppendNamedRow(grid, {QString(), QString(), QString(), QString()});
+        return;
+    }
     const bool newRank = p == 0 || e.points != list[p - 1].points;
     AppendNamedRow(grid,
                    {newRank ? QString::number(p + 1) : QString(), PlayerNameOf(names, e.spielerNr),
@@ -62,7 +67,7 @@ SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model)
     for (std::size_t i = 0; i < kShown; ++i)
         lists.worst[i].points = 100;
     for (int row = 0; row < model.SeasonRows; ++row) {
-        for (int day = 1; day <= kMatchdays; ++day) {
+        for (int day = 1; day <= model.playedMatchdays(); ++day) {
             const RecordEntry entry{model.dayPoints(row, day), model.playerNumber(row), day};
             insertEntry(lists.best, entry, [](int v, int p) { return p <= v; });
             insertEntry(lists.worst, entry, [](int v, int p) { return p >= v; });
@@ -103,7 +108,7 @@ View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, 
         // A start value never beaten has no match day to show.
         RecordEntry high{0, nr, 0};
         RecordEntry low{100, nr, 0};
-        for (int day = 1; day <= kMatchdays; ++day) {
+        for (int day = 1; day <= model.playedMatchdays(); ++day) {
             const int v = model.dayPoints(row, day);
             if (v > high.points)
                 high = {v, nr, day};
@@ -115,10 +120,12 @@ View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, 
         const auto label = [](const RecordEntry &e) {
             return e.matchday > 0 ? matchdayLabel(e.matchday) : QString();
         };
-        AppendNamedRow(personalBest,
-                       {PlayerNameOf(names, nr), QString::number(high.points), label(high)});
-        AppendNamedRow(personalWorst,
-                       {PlayerNameOf(names, nr), QString::number(low.points), label(low)});
+        // Before the first imported match day a player has no score to show.
+        const auto points = [&](const RecordEntry &e) {
+            return model.playedMatchdays() > 0 ? QString::number(e.points) : QString();
+        };
+        AppendNamedRow(personalBest, {PlayerNameOf(names, nr), points(high), label(high)});
+        AppendNamedRow(personalWorst, {PlayerNameOf(names, nr), points(low), label(low)});
     }
     SortGridRows(personalBest, 1, true);
     SortGridRows(personalWorst, 1, false);

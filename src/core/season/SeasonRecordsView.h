@@ -21,8 +21,9 @@ struct SeasonTopLists {
     std::array<RecordEntry, 30> worst;
 };
 
-// Every row's score of every match day (not yet imported days count 0) goes in front of the
-// entries with the same points, so among equal scores later rows and later days come first.
+// Every row's score of every imported match day goes in front of the entries with the same
+// points, so among equal scores later rows and later days come first. Days not yet imported
+// have no score.
 SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model);
 
 // The view "Zahlenwerte": Grid_Bestmarke, Grid_Negativ (the first 20 entries and those tied

@@ -121,6 +121,20 @@ void fillColumn(Grid &grid, int column, const std::vector<int> &values,
     }
 }
 
+// Match days not yet imported keep their columns, empty: no text, no colour of their own, no
+// rank. `firstColumn` is the first such column.
+void clearColumnsFrom(Grid &grid, int firstColumn, const colours::Palette &paint)
+{
+    for (std::size_t r = 1; r < grid.rows.size(); ++r) {
+        std::vector<GridCell> &row = grid.rows[r];
+        for (std::size_t c = static_cast<std::size_t>(std::max(firstColumn, 1)); c < row.size();
+             ++c) {
+            row[c].colour = paint.window;
+            row[c].selectedColour = paint.aqua;
+        }
+    }
+}
+
 // Rank grids: 1 is lime, the last rank (N) red.
 ValueRule rankRule(const colours::Palette &paint, int rows)
 {
@@ -142,20 +156,23 @@ int cellInteger(const QString &text)
     return value;
 }
 
-// One series per season row, in model order, with a point per data column read from the cell
-// as `y` gives it. Returns the highest and lowest y seen, starting from 0.
-std::pair<double, double> addSeries(Chart &chart, const Grid &grid, const SeasonModel &model,
-                                    const PlayerNames &names,
+// One series per season row, in model order, with a point per data column 1 … `columns` read
+// from the cell as `y` gives it; the horizontal axis spans every data column of the grid.
+// Returns the highest and lowest y seen, starting from 0.
+std::pair<double, double> addSeries(Chart &chart, const Grid &grid, int columns,
+                                    const SeasonModel &model, const PlayerNames &names,
                                     const std::function<double(const QString &)> &y)
 {
     double top = 0;
     double bottom = 0;
+    chart.xAxisMin = 1;
+    chart.xAxisMax = grid.columnCount() - 1;
     chart.series.reserve(static_cast<std::size_t>(model.SeasonRows));
     for (int r = 1; r <= model.SeasonRows; ++r) {
         const int n = model.playerNumber(r - 1);
         ChartSeries series = MakePlayerSeries(n, PlayerNameOf(names, n));
-        series.points.reserve(static_cast<std::size_t>(grid.columnCount() - 1));
-        for (int c = 1; c < grid.columnCount(); ++c) {
+        series.points.reserve(static_cast<std::size_t>(columns));
+        for (int c = 1; c <= columns; ++c) {
             const double value = y(grid.text(c, r));
             series.points.emplace_back(c, value);
             top = std::max(top, value);
@@ -178,11 +195,11 @@ Chart makeChart(const SeasonViewTraits &traits)
     return chart;
 }
 
-void buildRankChart(View &result, const SeasonViewTraits &traits, const SeasonModel &model,
-                    const PlayerNames &names)
+void buildRankChart(View &result, const SeasonViewTraits &traits, int columns,
+                    const SeasonModel &model, const PlayerNames &names)
 {
     Chart chart = makeChart(traits);
-    addSeries(chart, result.grids.front(), model, names, integerY);
+    addSeries(chart, result.grids.front(), columns, model, names, integerY);
     chart.inverted = true;
     chart.axisMin = kRankAxisMin;
     chart.axisMax = RankAxisMax(model.SeasonRows);
@@ -273,6 +290,9 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     const SeasonViewTraits &traits = seasonViewTraits(view);
     const SeasonExtremes &e = model.extremes;
     const int rows = model.SeasonRows;
+    // Columns of match days not yet imported stay empty, and the charts' lines end there.
+    const int played = model.playedMatchdays();
+    const int secondHalfPlayed = std::max(0, played - (kFirstSecondHalfMatchday - 1));
     const colours::Palette paint;
     const auto at = [](const auto &array, int index) {
         return static_cast<int>(array[static_cast<std::size_t>(index)]);
@@ -294,17 +314,19 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
                 return &paint.red;
             return nullptr;
         };
-        for (int d = 1; d <= kMatchdays; ++d)
+        for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, DayPointsColumn(model, d), paint, rule);
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
         break;
     }
     case SeasonView::TagesPktPlatz: {
         Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
                              [](int) { return 27; });
-        for (int d = 1; d <= kMatchdays; ++d)
+        for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, SeasonRanks(DayPointsColumn(model, d)), paint,
                        rankRule(paint, rows));
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
         break;
     }
@@ -320,12 +342,14 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
                 return &paint.red;
             return nullptr;
         };
-        for (int d = 1; d <= kMatchdays; ++d)
+        for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, RunningTotalsColumn(model, d), paint, rule);
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
 
         Chart chart = makeChart(traits);
-        const double top = addSeries(chart, result.grids.front(), model, names, integerY).first;
+        const double top =
+            addSeries(chart, result.grids.front(), played, model, names, integerY).first;
         chart.axisMax = PunkteAxisMax(static_cast<int>(top));
         result.charts.push_back(std::move(chart));
         break;
@@ -333,11 +357,12 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     case SeasonView::PunktePlatz: {
         Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
                              [](int) { return 27; });
-        for (int d = 1; d <= kMatchdays; ++d)
+        for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, SeasonRanks(RunningTotalsColumn(model, d)), paint,
                        rankRule(paint, rows));
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
-        buildRankChart(result, traits, model, names);
+        buildRankChart(result, traits, played, model, names);
         break;
     }
     case SeasonView::Durchschnitt: {
@@ -346,19 +371,20 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         const QString separator = locale.decimalPoint();
         for (int r = 0; r < rows; ++r) {
             std::vector<GridCell> &row = grid.rows[static_cast<std::size_t>(r) + 1];
-            for (int d = 1; d <= kMatchdays; ++d) {
+            for (int d = 1; d <= played; ++d) {
                 GridCell &cell = row[static_cast<std::size_t>(d)];
                 cell.text = formatAverage(model.runningTotal(r, d), d, separator);
                 cell.colour = paint.window;
                 cell.selectedColour = paint.aqua;
             }
         }
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
 
         // The chart reads the tenths back from the text, as the grid shows them.
         Chart chart = makeChart(traits);
         const double top =
-            addSeries(chart, result.grids.front(), model, names, [&](const QString &text) {
+            addSeries(chart, result.grids.front(), played, model, names, [&](const QString &text) {
                 return cellInteger(QString(text).remove(separator)) / 10.0;
             }).first;
         chart.axisMax = DurchschnittAxisMax(static_cast<int>(std::lround(top * 10)));
@@ -370,12 +396,13 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
                              [](int) { return 27; });
         const int paying = FirstPayingRank(rows);
         const ValueRule rule = [&](int, int v) { return v < 0 ? &paint.red : nullptr; };
-        for (int d = 1; d <= kMatchdays; ++d)
+        for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, AbstandColumn(RunningTotalsColumn(model, d), paying), paint, rule);
+        clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
 
         Chart chart = makeChart(traits);
-        addSeries(chart, result.grids.front(), model, names, integerY);
+        addSeries(chart, result.grids.front(), played, model, names, integerY);
         const AxisRange range = AbstandAxis::fromChart(chart).range();
         chart.axisMin = range.min;
         chart.axisMax = range.max;
@@ -393,12 +420,15 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
                 return &paint.red;
             return nullptr;
         };
-        for (int k = 1; k <= columns; ++k)
-            fillColumn(grid, k, SecondHalfColumn(model, k + 17), paint, rule);
+        for (int k = 1; k <= secondHalfPlayed; ++k)
+            fillColumn(grid, k, SecondHalfColumn(model, k + kFirstSecondHalfMatchday - 1), paint,
+                       rule);
+        clearColumnsFrom(grid, secondHalfPlayed + 1, paint);
         result.grids.push_back(std::move(grid));
 
         Chart chart = makeChart(traits);
-        const double top = addSeries(chart, result.grids.front(), model, names, integerY).first;
+        const double top =
+            addSeries(chart, result.grids.front(), secondHalfPlayed, model, names, integerY).first;
         chart.axisMax = RuckrundeAxisMax(static_cast<int>(top));
         result.charts.push_back(std::move(chart));
         break;
@@ -407,11 +437,13 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         const int columns = kMatchdays - kFirstSecondHalfMatchday + 1;
         Grid grid = makeGrid(traits.grid, model, names, columns, kFirstSecondHalfMatchday,
                              HeaderFormat::TwoWide, [](int) { return 40; });
-        for (int k = 1; k <= columns; ++k)
-            fillColumn(grid, k, SeasonRanks(SecondHalfColumn(model, k + 17)), paint,
-                       rankRule(paint, rows));
+        for (int k = 1; k <= secondHalfPlayed; ++k)
+            fillColumn(grid, k,
+                       SeasonRanks(SecondHalfColumn(model, k + kFirstSecondHalfMatchday - 1)),
+                       paint, rankRule(paint, rows));
+        clearColumnsFrom(grid, secondHalfPlayed + 1, paint);
         result.grids.push_back(std::move(grid));
-        buildRankChart(result, traits, model, names);
+        buildRankChart(result, traits, secondHalfPlayed, model, names);
         break;
     }
     }

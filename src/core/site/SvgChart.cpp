@@ -76,18 +76,10 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
 {
     if (!(axisMax > axisMin))
         axisMax = axisMin + 1;
-    double xMin = 0;
-    double xMax = 0;
+    auto [xMin, xMax] = chart.xRange();
     std::size_t mostPoints = 0;
-    bool any = false;
-    for (const ChartSeries &series : chart.series) {
+    for (const ChartSeries &series : chart.series)
         mostPoints = std::max(mostPoints, series.points.size());
-        for (const QPointF &p : series.points) {
-            xMin = any ? std::min(xMin, p.x()) : p.x();
-            xMax = any ? std::max(xMax, p.x()) : p.x();
-            any = true;
-        }
-    }
     if (!(xMax > xMin)) {
         xMin -= 1;
         xMax += 1;

@@ -34,9 +34,12 @@ QString seasonName(int year)
 
 QString seasonCaption(int year)
 {
-    // The year and the following year's last two digits: "1999/00", "2004/05", "2099/00".
+    // The year in four digits and the following year's last two: "1999/00", "2004/05"; an
+    // empty best or worst mark (year 0) reads "0000/01".
     const int suffix = (year + 1) % 100;
-    return QStringLiteral("%1/%2").arg(year).arg(suffix, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(suffix, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace orbisk

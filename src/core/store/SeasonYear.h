@@ -18,7 +18,8 @@ int parseSeasonYear(const QString &text);
 // The year as a validated season name ("2004"); throws for a year outside the range.
 QString seasonName(int year);
 
-// "2004/05": the year and the following year's last two digits ("1999/00", "2099/00").
+// "2004/05": the year in four digits and the following year's last two ("1999/00",
+// "2099/00"; year 0, an empty mark's, "0000/01").
 QString seasonCaption(int year);
 
 } // namespace orbisk
