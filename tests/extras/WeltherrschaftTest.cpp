@@ -44,9 +44,25 @@ TEST_F(Weltherrschaft, PanelsKeepTheSpacingOfTheSeasonList)
     EXPECT_EQ(first.side, WeltherrschaftSide::First);
     EXPECT_EQ(second.side, WeltherrschaftSide::Second);
     EXPECT_EQ(first.picture, QStringLiteral("BILDER/wh2003.JPG"));
+    // No WH2005.jpg and no WH_Teufel.jpg: nothing to show.
     EXPECT_EQ(second.picture, QString());
     EXPECT_EQ(content.firstRestPicture, QStringLiteral("Bilder/WH_Engel.jpg"));
     EXPECT_EQ(content.secondRestPicture, QString());
+}
+
+// A holder named for a season without its picture (the running one) shows his contender's
+// picture on his side instead of an empty one.
+TEST_F(Weltherrschaft, SeasonWithoutItsPictureShowsTheContendersPicture)
+{
+    league.store().StoreWeltherrschaft(QStringLiteral("2004"), nr("Jorvo Morek"));
+    league.store().StoreWeltherrschaft(QStringLiteral("2005"), nr("Brenn Tanil"));
+    touch(league.path(), "bilder/WH_Engel.jpg");
+    touch(league.path(), "bilder/WH_Teufel.jpg");
+    const WeltherrschaftContent content =
+        BuildWeltherrschaftContent(league.store(), league.path(), HonoursSettings());
+    ASSERT_EQ(content.panels.size(), 2u);
+    EXPECT_EQ(content.panels[0].picture, QStringLiteral("bilder/WH_Engel.jpg"));
+    EXPECT_EQ(content.panels[1].picture, QStringLiteral("bilder/WH_Teufel.jpg"));
 }
 
 TEST_F(Weltherrschaft, HolderWithoutAPlayerRowShowsNoPanel)

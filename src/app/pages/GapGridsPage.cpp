@@ -70,12 +70,17 @@ void GapGridsPage::resizeEvent(QResizeEvent *event)
 
 void GapGridsPage::placeGrids()
 {
+    // Each grid at least as wide as its texts need in the screen's font (wider than the faces
+    // the league's widths were made for), with the same 4-pixel gap between them.
     int right = 0;
     int bottom = 0;
+    int shift = 0;
     for (std::size_t k = 0; k < m_widgets.size(); ++k) {
         const GapGridPlacement place = GapGridGeometry(static_cast<int>(k), height());
-        m_widgets[k]->setGeometry(place.left, place.top, place.width, place.height);
-        right = std::max(right, place.left + place.width);
+        const int width = std::max(place.width, m_widgets[k]->contentWidth());
+        m_widgets[k]->setGeometry(place.left + shift, place.top, width, place.height);
+        shift += width - place.width;
+        right = std::max(right, place.left + shift + place.width);
         bottom = std::max(bottom, place.top + place.height);
     }
     m_body->resize(right, bottom);

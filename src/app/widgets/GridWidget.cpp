@@ -20,7 +20,6 @@ namespace orbisk::app {
 namespace {
 
 constexpr int kBaseFontPixels = 13;
-constexpr int kBaseHeaderHeight = 24; // a string grid's default row height
 constexpr int kTextPadding = 6;
 
 // Cells are never drawn as focused or current: rows are marked by the program's own selection.
@@ -186,7 +185,25 @@ int GridWidget::baseWidth(int column) const
 int GridWidget::headerHeight(double scale) const
 {
     // A grid without a fixed row has no header to make room for.
-    return m_model->rowOffset() > 0 ? static_cast<int>(std::lround(kBaseHeaderHeight * scale)) : 0;
+    const Grid *g = grid();
+    return g && m_model->rowOffset() > 0 ? static_cast<int>(std::lround(g->headerRowHeight * scale))
+                                         : 0;
+}
+
+int GridWidget::widestText(int column, const QFont &font) const
+{
+    const Grid *g = grid();
+    QFont boldFont(font);
+    boldFont.setBold(true);
+    const QFontMetrics normal(font);
+    const QFontMetrics bold(boldFont);
+    int widest = 0;
+    for (int r = 0; g && r < g->rowCount(); ++r) {
+        // Bold cells (the header, a total column) are wider than the same text in the normal face.
+        const QFontMetrics &metrics = g->isBold(column, r) ? bold : normal;
+        widest = std::max(widest, metrics.horizontalAdvance(g->text(column, r)));
+    }
+    return widest;
 }
 
 int GridWidget::contentWidth() const
@@ -194,14 +211,10 @@ int GridWidget::contentWidth() const
     const Grid *g = grid();
     if (!g)
         return 0;
-    const QFontMetrics metrics(gridFont(kBaseFontPixels));
+    const QFont font = gridFont(kBaseFontPixels);
     int total = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    for (int c = 0; c < g->columnCount(); ++c) {
-        int text = 0;
-        for (int r = 0; r < g->rowCount(); ++r)
-            text = std::max(text, metrics.horizontalAdvance(g->text(c, r)));
-        total += std::max(baseWidth(c), text + kTextPadding);
-    }
+    for (int c = 0; c < g->columnCount(); ++c)
+        total += std::max(baseWidth(c), widestText(c, font) + kTextPadding);
     return total;
 }
 
@@ -267,13 +280,10 @@ void GridWidget::applySizes()
     int availableWidth = fullWidth;
     for (;; textScale = std::max(1.0, textScale - 0.05)) {
         font = gridFont(static_cast<int>(std::lround(kBaseFontPixels * textScale)));
-        const QFontMetrics metrics(font);
         int total = 0;
         for (int c = 0; c < columns; ++c) {
-            int text = 0;
-            for (int r = 0; r < g->rowCount(); ++r)
-                text = std::max(text, metrics.horizontalAdvance(g->text(c, r)));
-            widths[static_cast<std::size_t>(c)] = std::max(baseWidth(c), text + kTextPadding);
+            widths[static_cast<std::size_t>(c)] =
+                std::max(baseWidth(c), widestText(c, font) + kTextPadding);
             total += widths[static_cast<std::size_t>(c)];
         }
         availableWidth = fullWidth - (rowsHeight(textScale) > availableHeight ? scrollBar : 0);
@@ -304,7 +314,7 @@ void GridWidget::applySizes()
     const QFontMetrics metrics(font);
     const int rowHeight =
         std::max(static_cast<int>(std::lround(g->rowHeight * textScale)), metrics.height() + 2);
-    const int headerPixels = std::max(headerHeight(textScale), metrics.height() + 6);
+    const int headerPixels = std::max(headerHeight(textScale), metrics.height() + 2);
     const int colOffset = m_model->columnOffset();
     if (colOffset > 0)
         verticalHeader()->setFixedWidth(widths.front());

@@ -58,6 +58,8 @@ private:
     void applySizes();
     int baseWidth(int column) const;
     int headerHeight(double scale) const;
+    // The widest text of a column in `font`, bold cells measured bold.
+    int widestText(int column, const QFont &font) const;
     int rowsHeight(double scale) const;
     void paintCorner();
 

@@ -42,6 +42,11 @@ WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QStr
         panel.side = weltherrschaftSide(panel.caption, settings);
         panel.picture =
             findLeaguePicture(leagueDir, folder, panel.objectName + QStringLiteral(".jpg"));
+        // A season without its own picture yet (a running season whose holder was just named)
+        // shows its contender's picture, so pointing at it never leaves both sides empty.
+        if (panel.picture.isEmpty())
+            panel.picture = panel.side == WeltherrschaftSide::First ? content.firstRestPicture
+                                                                    : content.secondRestPicture;
         content.panels.push_back(std::move(panel));
     }
     return content;

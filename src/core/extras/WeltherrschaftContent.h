@@ -24,7 +24,9 @@ struct WeltherrschaftPanel {
     QString holder;     // "Anna Morek"
     int top = 0;        // 60 k + 50 for the k-th season of the list, so gaps keep their place
     WeltherrschaftSide side = WeltherrschaftSide::None;
-    QString picture; // Bilder/WH<year>.jpg as found below the league folder; empty if none
+    // Bilder/WH<year>.jpg as found below the league folder; without it the contender's own
+    // picture (WH_Engel.jpg or WH_Teufel.jpg); empty if none of them is there.
+    QString picture;
 };
 
 // Panel geometry in the middle column: left, width and height (the top is per season).
