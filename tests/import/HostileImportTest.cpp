@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "ImportFiles.h"
 #include "PlayerLimit.h"
+#include "RunCli.h"
 #include "TestLeague.h"
 #include "calc/Calculation.h"
 #include "import/SeasonImport.h"
@@ -17,6 +18,7 @@
 
 using namespace orbisk;
 using orbisk::test::fixture;
+using orbisk::test::kLibraryTexts;
 using orbisk::test::TestLeague;
 using orbisk::test::writeFile;
 
@@ -35,10 +37,6 @@ struct FailCase {
     QStringList mentions; // each in the message
     QString detail = {};  // in the error's detail, if not empty
 };
-
-// Library texts that belong in an error's detail, never in the line a member reads.
-const char *const kLibraryTexts[] = {"FreeXL", "rror",  "zip archive", "Zip archive", "CRC",
-                                     "Zlib",   "std::", "offset=",     "Signal",      "Status"};
 
 // Imports season 2005 from the workbook, which must fail as the case says, on one German line,
 // with the database unchanged.
@@ -176,6 +174,32 @@ TEST(HostileImport, NamesThatLookBlankOrTurnTextAroundAreRefused)
     expectCleanFailure({fixture("hostile/blank-name.csv"),
                         Error::Kind::Input,
                         {QStringLiteral("Zelle A3: der Name besteht nur aus Leerzeichen")}});
+}
+
+TEST(HostileImport, OrbiskCliShowsTheLibrarysTextOnlyWhenAskedTo)
+{
+    TestLeague league;
+    addSeason2005(league);
+    const QString workbook = fixture("hostile/bad-crc.ods");
+    const auto run = [&](const QStringList &before, const QStringList &after) {
+        return test::RunCli(
+            QStringLiteral(ORBISK_CLI_PATH), league.path(),
+            QStringList{QStringLiteral("--database"), league.databasePath()} + before +
+                QStringList{QStringLiteral("import"), QStringLiteral("--season"),
+                            QStringLiteral("2005"), QStringLiteral("--workbook"), workbook} +
+                after);
+    };
+    const QString sentence = QStringLiteral("orbisk-cli: Die Datei \"%1\" lässt sich nicht als "
+                                            "Arbeitsmappe lesen: der Teil \"content.xml\" ist "
+                                            "beschädigt (seine Prüfsumme stimmt nicht).\n")
+                                 .arg(workbook);
+    const test::CliRun plain = run({}, {});
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(plain.err, sentence);
+    // --verbose before or after the command.
+    const QString verbose = sentence + QStringLiteral("orbisk-cli: Details: CRC error\n");
+    EXPECT_EQ(run({QStringLiteral("--verbose")}, {}).err, verbose);
+    EXPECT_EQ(run({}, {QStringLiteral("--verbose")}).err, verbose);
 }
 
 TEST(HostileImport, MessagesQuoteFileNamesAsTheyAre)
