@@ -74,56 +74,12 @@ bool blankLookalike(char32_t c)
     return c == 0x2800; // the empty braille pattern
 }
 
-bool isLetter(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
 // A character that shows something of its own: a letter, digit, punctuation or symbol.
 bool visible(char32_t c)
 {
-    if (defaultIgnorable(c) || blankLookalike(c) || isMark(c))
+    if (defaultIgnorable(c) || blankLookalike(c))
         return false;
-    switch (QChar::category(c)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other:
-        return true;
-    default:
-        return false;
-    }
+    return QChar::isLetter(c) || QChar::isNumber(c) || QChar::isPunct(c) || QChar::isSymbol(c);
 }
 
 QString codeName(char32_t c)
@@ -161,9 +117,10 @@ std::optional<QString> characterProblem(const std::vector<CodePoint> &points, st
         return QStringLiteral("enthält das Richtungszeichen %1").arg(code);
     if (c == 0x200C || c == 0x200D) {
         // Scripts join or part letters with them, also after a letter's mark (a virama).
-        const bool after = i > 0 && !points[i - 1].lone &&
-                           (isLetter(points[i - 1].value) || isMark(points[i - 1].value));
-        const bool before = i + 1 < points.size() && isLetter(points[i + 1].value);
+        const bool after =
+            i > 0 && !points[i - 1].lone &&
+            (QChar::isLetter(points[i - 1].value) || QChar::isMark(points[i - 1].value));
+        const bool before = i + 1 < points.size() && QChar::isLetter(points[i + 1].value);
         if (after && before)
             return std::nullopt;
     } else if (variationSelector(c)) {

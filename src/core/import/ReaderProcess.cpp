@@ -1,5 +1,6 @@
 #include "import/ReaderProcess.h"
 
+#include "TerminalText.h"
 #include "import/ReaderSupport.h"
 #include "import/SheetTransfer.h"
 
@@ -25,18 +26,13 @@ void limit(int resource, rlim_t value)
     setrlimit(resource, &bounds);
 }
 
-// The last non-empty line of the reader's error output, without control characters.
+// The last non-empty line of the reader's error output, with nothing a terminal would act on.
 QString lastLine(QFile &file)
 {
     file.seek(0);
     const QStringList lines = QString::fromUtf8(file.read(kErrorOutputBytes))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QString line = lines.isEmpty() ? QString() : lines.back().trimmed().left(200);
-    for (QChar &c : line) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return line;
+    return lines.isEmpty() ? QString() : TerminalSafeText(lines.back().trimmed().left(200));
 }
 
 } // namespace
