@@ -1,11 +1,11 @@
 // Not a test: shows the window on the given league and saves a picture of the start page and of
 // every season view, in grid and chart form, for looking at by eye.
-//   orbisk_screenshots --league DIR OUTDIR [-import]
+//   orbisk_screenshots --league DIR [-import] OUTDIR
 // or, for the import preview of a season's workbook (answered with "Abbrechen"):
-//   orbisk_screenshots --league DIR OUTDIR -import --import-preview YEAR
+//   orbisk_screenshots --league DIR -import --import-preview YEAR OUTDIR
 // or, for the window's own message box after the import of a season's workbook, also with its
 // details shown:
-//   orbisk_screenshots --league DIR OUTDIR -import --import-message YEAR
+//   orbisk_screenshots --league DIR -import --import-message YEAR OUTDIR
 // or, to take a picture of the screen as it is (another program's window):
 //   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
