@@ -2,6 +2,7 @@
 #include "TerminalProgress.h"
 
 #include "Error.h"
+#include "TerminalText.h"
 #include "calc/Calculation.h"
 #include "grid/NamedRows.h"
 #include "season/SeasonModel.h"
@@ -17,9 +18,9 @@ static QString describe(const PlayerNames &names, const CalculationResult &resul
     if (result.winner == 0)
         return text + QStringLiteral("Spitze %1 Punkte").arg(result.leaderPoints);
     // One arg() call: a name is not read again for %N.
-    return text +
-           QStringLiteral("Sieger %1 mit %2 Punkten")
-               .arg(PlayerNameOf(names, result.winner), QString::number(result.leaderPoints));
+    return text + QStringLiteral("Sieger %1 mit %2 Punkten")
+                      .arg(TerminalSafeText(PlayerNameOf(names, result.winner)),
+                           QString::number(result.leaderPoints));
 }
 
 static int runCalc(Context &context)

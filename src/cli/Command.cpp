@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "Error.h"
+#include "TerminalText.h"
 
 #include <QDir>
 
@@ -10,12 +11,7 @@ namespace orbisk::cli {
 
 QString oneLine(QString message)
 {
-    message.replace(QLatin1Char('\n'), QStringLiteral(" — "));
-    for (QChar &c : message) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return message;
+    return TerminalSafeText(message.replace(QLatin1Char('\n'), QStringLiteral(" — ")));
 }
 
 static std::vector<CommandInfo> &registry()

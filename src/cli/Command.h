@@ -36,8 +36,8 @@ public:
     static int toInt(const QString &option, const QString &value);
 };
 
-// One line for the terminal: line breaks become dashes, other control characters (from a file
-// name or a cell quoted in the message) blanks.
+// One line for the terminal: line breaks become dashes; what else a terminal would act on (from a
+// file name or a cell quoted in the message) becomes U+FFFD (TerminalSafeText).
 QString oneLine(QString message);
 
 using CommandFunction = std::function<int(Context &)>;

@@ -2,6 +2,8 @@
 #include "Command.h"
 
 #include "Error.h"
+#include "TerminalText.h"
+#include "import/PlayerNameRule.h"
 #include "player/PlayerLookup.h"
 #include "store/SeasonYear.h"
 
@@ -21,6 +23,13 @@ static int runWeltherrschaft(Context &context)
         throw Error(Error::Kind::Input,
                     QStringLiteral("weltherrschaft braucht entweder --player NAME oder --clear."));
     const int year = parseSeasonYear(season);
+    // A name the import would refuse names no player; it is not echoed, as it may turn the line
+    // around or hide in it.
+    if (!clear) {
+        if (const std::optional<QString> problem = PlayerNameProblem(player))
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Der Name nach --player %1.").arg(*problem));
+    }
 
     auto store = context.openStore();
     const std::vector<int> years = store->SeasonYears();
@@ -39,7 +48,7 @@ static int runWeltherrschaft(Context &context)
                     QStringLiteral("Einen Spieler „%1“ gibt es nicht.").arg(player));
     store->StoreWeltherrschaft(season, spielerNr);
     context.out << "Weltherrschaft " << seasonCaption(year) << ": "
-                << names[static_cast<std::size_t>(spielerNr)] << '\n';
+                << TerminalSafeText(names[static_cast<std::size_t>(spielerNr)]) << '\n';
     return 0;
 }
 

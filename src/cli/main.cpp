@@ -12,7 +12,11 @@
 using namespace orbisk;
 
 static const QString kGlobalSynopsis =
-    QStringLiteral("orbisk-cli [--league ORDNER] [--database PFAD|postgresql://…]");
+    QStringLiteral("orbisk-cli [--league ORDNER] [--database PFAD|postgresql://…] [--verbose]");
+
+// --verbose: an error's technical detail (a library's own report) follows its message, and Qt's
+// own messages are shown.
+static bool s_verbose = false;
 
 static void printUsage(QTextStream &stream)
 {
@@ -23,6 +27,8 @@ static void printUsage(QTextStream &stream)
     stream << "\nOptionen:\n"
               "  --league ORDNER   der Ordner der Liga (Vorgabe: der aktuelle Ordner)\n"
               "  --database DB     die Datenbank: ein Pfad oder eine postgresql://-Adresse\n"
+              "  --verbose         bei einem Fehler auch die Angaben der Bibliotheken "
+              "(Details)\n"
               "  --help            diese Hilfe; „orbisk-cli BEFEHL --help“ erklärt einen "
               "Befehl\n"
               "  --version         die Version\n";
@@ -39,10 +45,11 @@ static void printCommandHelp(QTextStream &stream, const cli::CommandInfo &comman
 }
 
 // Qt's own chatter (a missing runtime folder and the like) is no business of the caller's;
-// the tool reports its own errors. ORBISK_VERBOSE shows it.
+// the tool reports its own errors. --verbose or ORBISK_VERBOSE shows it.
 static void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("ORBISK_VERBOSE"))
+    if (type == QtCriticalMsg || type == QtFatalMsg || s_verbose ||
+        qEnvironmentVariableIsSet("ORBISK_VERBOSE"))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
@@ -65,6 +72,10 @@ int main(int argc, char **argv)
             if (option == QLatin1String("--version")) {
                 context.out << "orbisk-cli (Orbisk Statistik) " << ORBISK_VERSION << '\n';
                 return 0;
+            }
+            if (option == QLatin1String("--verbose")) {
+                s_verbose = true;
+                continue;
             }
             if (args.isEmpty())
                 throw Error(Error::Kind::Input,
@@ -90,6 +101,8 @@ int main(int argc, char **argv)
                 Error::Kind::Input,
                 QStringLiteral("Unbekannter Befehl: %1 (orbisk-cli --help nennt alle)").arg(name));
         context.args = args;
+        // --verbose is taken also after the command, where it is often typed.
+        s_verbose = context.takeFlag(QStringLiteral("--verbose")) || s_verbose;
         if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
             printCommandHelp(context.out, *command);
             return 0;
@@ -108,10 +121,10 @@ int main(int argc, char **argv)
         return status;
     } catch (const Error &e) {
         context.out.flush();
-        QString text = e.message();
-        if (!e.detail().isEmpty())
-            text += QLatin1Char('\n') + e.detail();
-        context.err << "orbisk-cli: " << cli::oneLine(text) << '\n';
+        // The message alone says what is wrong; the detail is for those who ask for it.
+        context.err << "orbisk-cli: " << cli::oneLine(e.message()) << '\n';
+        if (s_verbose && !e.detail().isEmpty())
+            context.err << "orbisk-cli: Details: " << cli::oneLine(e.detail()) << '\n';
         return 1;
     } catch (const std::exception &e) {
         context.out.flush();

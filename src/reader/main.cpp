@@ -22,6 +22,13 @@ int main(int argc, char **argv)
         std::fputs("Aufruf: orbisk-reader DATEI TABELLENBLATT\n", stderr);
         return 2;
     }
+    // Said before the workbook is touched: the parent tells a reader that never started (missing
+    // library, too little memory to load) from a workbook that breaks it.
+    const QByteArray start = readerStartLine();
+    if (std::fwrite(start.constData(), 1, static_cast<std::size_t>(start.size()), stdout) !=
+            static_cast<std::size_t>(start.size()) ||
+        std::fflush(stdout) != 0)
+        return 1;
     const QString path = QFile::decodeName(argv[1]);
     const QString sheet = QString::fromLocal8Bit(argv[2]);
     QByteArray answer;
@@ -30,10 +37,11 @@ int main(int argc, char **argv)
     } catch (const Error &e) {
         answer = encodeError(e);
     } catch (const std::bad_alloc &) {
-        answer = encodeError(readers::unreadable(
-            path, QStringLiteral("das Lesen braucht mehr Arbeitsspeicher als erlaubt")));
+        answer = encodeError(readers::outOfMemory(path));
     } catch (const std::exception &e) {
-        answer = encodeError(readers::unreadable(path, QString::fromLocal8Bit(e.what())));
+        answer = encodeError(
+            readers::unreadable(path, QStringLiteral("beim Lesen trat ein unerwarteter Fehler auf"),
+                                QString::fromLocal8Bit(e.what())));
     }
     if (std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), stdout) !=
             static_cast<std::size_t>(answer.size()) ||

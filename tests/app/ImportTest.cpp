@@ -105,6 +105,21 @@ TEST_F(ImportTest, FailuresAreShownAndChangeNothing)
     EXPECT_EQ(league.dump(), before);
 }
 
+TEST_F(ImportTest, ADamagedWorkbookIsOneSentenceWithTheLibrarysTextBehindDetails)
+{
+    // A zip header with nothing of a zip archive behind it.
+    writeFile(QStringLiteral("import/kicker2004.xlsx"), QByteArray("PK\x03\x04", 4) + "kaputt");
+    importYear(QStringLiteral("2004"));
+    ASSERT_EQ(errors.size(), 1);
+    // The message box shows the first line and keeps the rest behind "Details".
+    const QString shown = errors[0].section(QLatin1Char('\n'), 0, 0);
+    const QString details = errors[0].section(QLatin1Char('\n'), 1);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("kicker2004.xlsx\" lässt sich nicht als Arbeitsmappe "
+                                              "lesen: sie ist kein Zip-Archiv.")))
+        << shown.toStdString();
+    EXPECT_EQ(details, QStringLiteral("Not a zip archive"));
+}
+
 TEST_F(ImportTest, CalculatesTheSelectedSeason)
 {
     EXPECT_TRUE(window->menus().extras->menuAction()->isVisible());

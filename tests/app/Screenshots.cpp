@@ -1,8 +1,11 @@
 // Not a test: shows the window on the given league and saves a picture of the start page and of
 // every season view, in grid and chart form, for looking at by eye.
-//   orbisk_screenshots --league DIR OUTDIR [-import]
+//   orbisk_screenshots --league DIR [-import] OUTDIR
 // or, for the import preview of a season's workbook (answered with "Abbrechen"):
-//   orbisk_screenshots --league DIR OUTDIR -import --import-preview YEAR
+//   orbisk_screenshots --league DIR -import --import-preview YEAR OUTDIR
+// or, for the window's own message box after the import of a season's workbook, also with its
+// details shown:
+//   orbisk_screenshots --league DIR -import --import-message YEAR OUTDIR
 // or, to take a picture of the screen as it is (another program's window):
 //   orbisk_screenshots --grab-screen FILE
 #include "MainWindow.h"
@@ -19,10 +22,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace orbisk;
 using namespace orbisk::app;
@@ -71,19 +76,25 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--grab-screen"))
         return QGuiApplication::primaryScreen()->grabWindow(0).save(args[2]) ? 0 : 1;
-    QString previewYear;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--import-preview"));
-        at > 0 && at + 1 < args.size()) {
-        previewYear = args.at(at + 1);
-        args.remove(at, 2);
-    }
+    const auto takeYear = [&args](const QString &option) {
+        QString year;
+        if (const qsizetype at = args.indexOf(option); at > 0 && at + 1 < args.size()) {
+            year = args.at(at + 1);
+            args.remove(at, 2);
+        }
+        return year;
+    };
+    const QString previewYear = takeYear(QStringLiteral("--import-preview"));
+    const QString messageYear = takeYear(QStringLiteral("--import-message"));
     const QString out = args.size() > 1 ? args.takeLast() : QStringLiteral(".");
     QDir().mkpath(out);
 
     MainWindow window(StartOptions::fromArguments(args));
-    window.setMessageHandler([](MainWindow::MessageKind, const QString &text) {
-        QTextStream(stderr) << "Meldung: " << text << '\n';
-    });
+    if (messageYear.isEmpty()) {
+        window.setMessageHandler([](MainWindow::MessageKind, const QString &text) {
+            QTextStream(stderr) << "Meldung: " << text << '\n';
+        });
+    }
     window.show();
     window.firstShowSetup();
     save(window, out, QStringLiteral("00-start"));
@@ -95,6 +106,26 @@ int main(int argc, char **argv)
             return static_cast<int>(QDialog::Rejected);
         });
         window.findChild<QLineEdit *>(QStringLiteral("edSaisonImport"))->setText(previewYear);
+        click(window.findChild<QPushButton *>(QStringLiteral("bt_Import")));
+        return 0;
+    }
+
+    if (!messageYear.isEmpty()) {
+        // The message box runs its own loop: it is pictured from there, then with its details.
+        QTimer::singleShot(500, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            save(*box, out, QStringLiteral("import-message"));
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            }
+            save(*box, out, QStringLiteral("import-message-details"));
+            box->accept();
+        });
+        window.setDialogRunner([](QDialog &) { return static_cast<int>(QDialog::Rejected); });
+        window.findChild<QLineEdit *>(QStringLiteral("edSaisonImport"))->setText(messageYear);
         click(window.findChild<QPushButton *>(QStringLiteral("bt_Import")));
         return 0;
     }

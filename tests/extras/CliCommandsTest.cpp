@@ -75,6 +75,20 @@ TEST_F(CliCommands, WeltherrschaftRefusesBadInputAndChangesNothing)
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
+    // Names the import refuses, refused as the import does, and not echoed.
+    const std::pair<QString, const char *> names[] = {
+        {QStringLiteral("Anna\u202EgreB"), "Der Name nach --player enthält das Richtungszeichen "
+                                           "U+202E."},
+        {QStringLiteral("\u200B"), "Der Name nach --player enthält das unsichtbare Zeichen "
+                                   "U+200B."},
+    };
+    for (const auto &[name, message] : names) {
+        SCOPED_TRACE(message);
+        const CliRun result = run(Arguments("weltherrschaft --season 2004 --player") << name);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err,
+                  QStringLiteral("orbisk-cli: ") + QString::fromUtf8(message) + QLatin1Char('\n'));
+    }
     EXPECT_EQ(league.dump(), before);
 }
 

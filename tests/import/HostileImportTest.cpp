@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "ImportFiles.h"
 #include "PlayerLimit.h"
+#include "RunCli.h"
 #include "TestLeague.h"
 #include "calc/Calculation.h"
 #include "import/SeasonImport.h"
@@ -17,6 +18,7 @@
 
 using namespace orbisk;
 using orbisk::test::fixture;
+using orbisk::test::kLibraryTexts;
 using orbisk::test::TestLeague;
 using orbisk::test::writeFile;
 
@@ -33,10 +35,11 @@ struct FailCase {
     QString workbook;
     Error::Kind kind;
     QStringList mentions; // each in the message
+    QString detail = {};  // in the error's detail, if not empty
 };
 
-// Imports season 2005 from the workbook, which must fail as the case says, on one line, with the
-// database unchanged.
+// Imports season 2005 from the workbook, which must fail as the case says, on one German line,
+// with the database unchanged.
 void expectCleanFailure(const FailCase &c, const ReaderProcessOptions &reader = {})
 {
     TestLeague league;
@@ -51,48 +54,152 @@ void expectCleanFailure(const FailCase &c, const ReaderProcessOptions &reader = 
         for (const QString &text : c.mentions)
             EXPECT_TRUE(e.message().contains(text)) << e.what();
         EXPECT_FALSE(e.message().contains(QLatin1Char('\n'))) << e.what();
+        for (const char *library : kLibraryTexts)
+            EXPECT_FALSE(e.message().contains(QLatin1String(library))) << e.what();
+        EXPECT_TRUE(e.detail().contains(c.detail)) << e.detail().toStdString();
     }
     EXPECT_EQ(league.dump(), before);
 }
 
-const QString kDamaged = QStringLiteral("beschädigt oder keine lesbare Arbeitsmappe");
-
 TEST(HostileImport, DamagedAndHostileWorkbooksFailCleanly)
 {
+    // The one sentence of a file that is no readable workbook, with what is wrong with it.
+    const auto unreadable = [](const char *problem) -> QString {
+        return QStringLiteral("lässt sich nicht als Arbeitsmappe lesen: ") +
+               QString::fromUtf8(problem) + QLatin1Char('.');
+    };
+    const QString text = unreadable("ein Text im Tabellenblatt \"Tagespunkte\" ist beschädigt");
+    const QString sharedTexts = unreadable("die Liste ihrer Texte ist beschädigt");
     // Made by fixtures/make_hostile.py, but for two files a fuzzer found.
     const struct {
         const char *file;
         Error::Kind kind;
         QString mentions;
+        QString detail;
     } cases[] = {
-        {"record-length.xls", Error::Kind::Input, QStringLiteral("Datensätze")},
-        {"string-past-record.xls", Error::Kind::Input, kDamaged},
+        {"record-length.xls",
+         Error::Kind::Input,
+         unreadable("die Datensätze des Tabellenblatts \"Tagespunkte\" sind beschädigt"),
+         {}},
+        {"string-past-record.xls", Error::Kind::Input, sharedTexts, {}},
         // Found by fuzz_xls: FreeXL hands iconv a length past its buffer (kept as found).
-        {"freexl-iconv-underflow.xls", Error::Kind::Input, QStringLiteral("nicht lesbar kodiert")},
+        {"freexl-iconv-underflow.xls", Error::Kind::Input,
+         unreadable("ein Text ist nicht lesbar kodiert"), QStringLiteral("FreeXL-Fehler -20")},
         // Found by fuzz_xls: FreeXL dereferences a wild pointer; the reader process dies.
-        {"freexl-segv.xls", Error::Kind::Input, QStringLiteral("abgestürzt (Signal 11)")},
-        {"declared-4gb.xlsx", Error::Kind::Input, QStringLiteral("größer als 32 MB")},
-        {"bad-deflate.xlsx", Error::Kind::Input, QStringLiteral("sheet2.xml\" ist beschädigt")},
-        {"bad-crc.ods", Error::Kind::Input, QStringLiteral("content.xml\" ist beschädigt")},
-        {"reference-past-sheet.xlsx", Error::Kind::Input, QStringLiteral("ZZZZZZZZZZZZZZ2")},
-        {"column-past-sheet.xlsx", Error::Kind::Input, QStringLiteral("XFE2")},
-        {"nested-table.ods", Error::Kind::Input, QStringLiteral("Tabelle steht in einer Zelle")},
-        {"huge-blank-run.ods", Error::Kind::Input, QStringLiteral("Zelle A2")},
-        {"repeated-row.ods", Error::Kind::Input, QStringLiteral("mehr als 255 Spielerzeilen")},
-        {"wide-rows.xlsx", Error::Kind::Input, QStringLiteral("mehr als 255 Spielerzeilen")},
-        {"name-escape.xlsx", Error::Kind::Input, QStringLiteral("Zelle A2: der Name enthält")},
-        {"name-nul.xlsx", Error::Kind::Input, QStringLiteral("Zelle A2: der Name enthält")},
-        {"name-surrogate.xlsx", Error::Kind::Input, QStringLiteral("Zelle A2: der Name enthält")},
-        {"name-escape.ods", Error::Kind::Input, QStringLiteral("Zelle A2: der Name enthält")},
-        {"name-nul.csv", Error::Kind::Input, QStringLiteral("Zelle A2: der Name enthält")},
-        {"blank-name.csv", Error::Kind::Input, QStringLiteral("Zelle A3: der Name besteht")},
-        {"points-1e300.xlsx", Error::Kind::Range, QStringLiteral("Zelle B2")},
+        {"freexl-segv.xls", Error::Kind::Input,
+         unreadable("das Leseprogramm ist beim Lesen abgestürzt"), QStringLiteral("Signal 11")},
+        // One or two changed bytes in a season's .xls: each text record must add up, or the
+        // import would take a shorter list, a shorter row or a garbled name.
+        {"string-name-empty.xls", Error::Kind::Input, text, {}},
+        {"string-name-long.xls", Error::Kind::Input, text, {}},
+        {"string-name-wide.xls", Error::Kind::Input, text, {}},
+        {"string-day-empty.xls", Error::Kind::Input, text, {}},
+        {"string-missing.xls", Error::Kind::Input, text, {}},
+        {"string-orphan.xls", Error::Kind::Input, text, {}},
+        {"sst-count-short.xls", Error::Kind::Input, sharedTexts, {}},
+        {"sst-wide.xls", Error::Kind::Input, sharedTexts, {}},
+        // Sheets that share their records would be read once for each of them.
+        {"shared-sheet-offset.xls",
+         Error::Kind::Input,
+         unreadable("die Tabellenblätter \"Hinweise\" und \"Tagespunkte\" überschneiden sich"),
+         {}},
+        // Zip and XML faults in German; the libraries' own texts are the detail.
+        {"declared-4gb.xlsx", Error::Kind::Input, QStringLiteral("größer als 32 MB"), {}},
+        {"bad-deflate.xlsx", Error::Kind::Input,
+         unreadable("der Teil \"xl/worksheets/sheet2.xml\" ist beschädigt (seine gepackten Daten "
+                    "sind fehlerhaft)"),
+         QStringLiteral("Zlib error")},
+        {"bad-crc.ods", Error::Kind::Input,
+         unreadable("der Teil \"content.xml\" ist beschädigt (seine Prüfsumme stimmt nicht)"),
+         QStringLiteral("CRC error")},
+        {"no-zip-directory.xlsx", Error::Kind::Input, unreadable("sie ist kein Zip-Archiv"),
+         QStringLiteral("Not a zip archive")},
+        {"zip-inconsistent.xlsx", Error::Kind::Input,
+         unreadable("das Inhaltsverzeichnis ihres Zip-Archivs passt nicht zu seinem Inhalt"),
+         QStringLiteral("Zip archive inconsistent")},
+        {"malformed-xml.xlsx", Error::Kind::Input,
+         unreadable("der Teil \"xl/worksheets/sheet2.xml\" ist kein gültiges XML"),
+         QStringLiteral("malformed_xml_error")},
+        {"reference-past-sheet.xlsx", Error::Kind::Input, QStringLiteral("ZZZZZZZZZZZZZZ2"), {}},
+        {"column-past-sheet.xlsx", Error::Kind::Input, QStringLiteral("XFE2"), {}},
+        {"nested-table.ods",
+         Error::Kind::Input,
+         QStringLiteral("Tabelle steht in einer Zelle"),
+         {}},
+        {"huge-blank-run.ods", Error::Kind::Input, QStringLiteral("Zelle A2"), {}},
+        {"repeated-row.ods", Error::Kind::Input, QStringLiteral("mehr als 255 Spielerzeilen"), {}},
+        {"wide-rows.xlsx", Error::Kind::Input, QStringLiteral("mehr als 255 Spielerzeilen"), {}},
+        {"points-1e300.xlsx", Error::Kind::Range, QStringLiteral("Zelle B2"), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         expectCleanFailure(
-            {fixture((std::string("hostile/") + c.file).c_str()), c.kind, {c.mentions}});
+            {fixture((std::string("hostile/") + c.file).c_str()), c.kind, {c.mentions}, c.detail});
     }
+}
+
+TEST(HostileImport, NamesThatLookBlankOrTurnTextAroundAreRefused)
+{
+    // Made by fixtures/make_hostile.py: each name alone in row 2 of a CSV file.
+    const struct {
+        const char *file;
+        const char *problem;
+    } cases[] = {
+        {"name-escape.xlsx", "enthält das Steuerzeichen U+001B"},
+        {"name-nul.xlsx", "enthält das Steuerzeichen U+0000"},
+        {"name-surrogate.xlsx", "enthält das ungültige Zeichen U+D800"},
+        {"name-escape.ods", "enthält das Steuerzeichen U+001B"},
+        {"name-nul.csv", "enthält das Steuerzeichen U+0000"},
+        {"name-u200b.csv", "enthält das unsichtbare Zeichen U+200B"},
+        {"name-u00ad.csv", "enthält das unsichtbare Zeichen U+00AD"},
+        {"name-u3164.csv", "enthält das unsichtbare Zeichen U+3164"},
+        {"name-u2800.csv", "enthält das unsichtbare Zeichen U+2800"},
+        {"name-u034f.csv", "enthält das unsichtbare Zeichen U+034F"},
+        {"name-u2028.csv", "enthält den Zeilentrenner U+2028"},
+        {"name-u2029.csv", "enthält den Absatztrenner U+2029"},
+        {"name-ufffe.csv", "enthält das Nichtzeichen U+FFFE"},
+        {"name-u0378.csv", "enthält das nicht vergebene Zeichen U+0378"},
+        {"name-ue000.csv", "enthält das Zeichen U+E000 zur privaten Nutzung"},
+        {"name-u202e.csv", "enthält das Richtungszeichen U+202E"},
+        {"name-ufeff.csv", "enthält das unsichtbare Zeichen U+FEFF"},
+        {"name-u0301.csv", "hat kein sichtbares Zeichen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        expectCleanFailure(
+            {fixture((std::string("hostile/") + c.file).c_str()),
+             Error::Kind::Input,
+             {QStringLiteral("Zelle A2: der Name ") + QString::fromUtf8(c.problem)}});
+    }
+    expectCleanFailure({fixture("hostile/blank-name.csv"),
+                        Error::Kind::Input,
+                        {QStringLiteral("Zelle A3: der Name besteht nur aus Leerzeichen")}});
+}
+
+TEST(HostileImport, OrbiskCliShowsTheLibrarysTextOnlyWhenAskedTo)
+{
+    TestLeague league;
+    addSeason2005(league);
+    const QString workbook = fixture("hostile/bad-crc.ods");
+    const auto run = [&](const QStringList &before, const QStringList &after) {
+        return test::RunCli(
+            QStringLiteral(ORBISK_CLI_PATH), league.path(),
+            QStringList{QStringLiteral("--database"), league.databasePath()} + before +
+                QStringList{QStringLiteral("import"), QStringLiteral("--season"),
+                            QStringLiteral("2005"), QStringLiteral("--workbook"), workbook} +
+                after);
+    };
+    const QString sentence = QStringLiteral("orbisk-cli: Die Datei \"%1\" lässt sich nicht als "
+                                            "Arbeitsmappe lesen: der Teil \"content.xml\" ist "
+                                            "beschädigt (seine Prüfsumme stimmt nicht).\n")
+                                 .arg(workbook);
+    const test::CliRun plain = run({}, {});
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(plain.err, sentence);
+    // --verbose before or after the command.
+    const QString verbose = sentence + QStringLiteral("orbisk-cli: Details: CRC error\n");
+    EXPECT_EQ(run({QStringLiteral("--verbose")}, {}).err, verbose);
+    EXPECT_EQ(run({}, {QStringLiteral("--verbose")}).err, verbose);
 }
 
 TEST(HostileImport, MessagesQuoteFileNamesAsTheyAre)
@@ -118,35 +225,71 @@ TEST(HostileImport, AMisbehavingReaderGivesOneClearError)
     const struct {
         const char *mode;
         QString mentions;
+        QString detail;
     } cases[] = {
-        {"crash", QStringLiteral("abgestürzt")},
-        {"spin", QStringLiteral("Rechenzeit")},
-        {"sleep", QStringLiteral("länger als 3 Sekunden")},
-        {"memory", QStringLiteral("abgestürzt")},
-        {"flood", QStringLiteral("zu lang")},
-        {"garbage", QStringLiteral("unbrauchbare Antwort")},
-        {"truncated", QStringLiteral("unbrauchbare Antwort")},
-        {"checksum", QStringLiteral("Prüfsumme")},
-        {"outside", QStringLiteral("außerhalb des Blatts")},
-        {"columns", QStringLiteral("außerhalb des Blatts")},
-        {"exit", QStringLiteral("Status 3")},
+        {"crash", QStringLiteral("abgestürzt"), QStringLiteral("Signal 11")},
+        {"spin", QStringLiteral("Rechenzeit"), {}},
+        {"sleep", QStringLiteral("länger als 3 Sekunden"), {}},
+        {"memory", QStringLiteral("abgestürzt"), {}},
+        {"flood", QStringLiteral("zu lang"), {}},
+        {"garbage", QStringLiteral("unbrauchbare Antwort"), {}},
+        {"truncated", QStringLiteral("unbrauchbare Antwort"), {}},
+        {"checksum", QStringLiteral("Prüfsumme"), {}},
+        {"outside", QStringLiteral("außerhalb des Blatts"), {}},
+        {"columns", QStringLiteral("außerhalb des Blatts"), {}},
+        {"exit", QStringLiteral("brach das Lesen ab"), QStringLiteral("Status 3")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
         const QString workbook =
             writeFile(dir.filePath(QString::fromUtf8(c.mode) + QStringLiteral(".xls")), "x");
-        expectCleanFailure({workbook, Error::Kind::Input, {kDamaged, workbook, c.mentions}},
-                           reader);
+        expectCleanFailure(
+            {workbook,
+             Error::Kind::Input,
+             {QStringLiteral("lässt sich nicht als Arbeitsmappe lesen"), workbook, c.mentions},
+             c.detail},
+            reader);
     }
 }
 
-TEST(HostileImport, AMissingReaderProgramIsNamed)
+TEST(HostileImport, AReaderThatCannotStartNamesTheInstallationNotTheWorkbook)
 {
-    ReaderProcessOptions reader;
-    reader.program = QStringLiteral("/nonexistent/orbisk-reader");
     QTemporaryDir dir;
-    const QString workbook = writeFile(dir.filePath(QStringLiteral("kicker2005.csv")), "x");
-    expectCleanFailure({workbook, Error::Kind::File, {reader.program}}, reader);
+    const QString notExecutable = writeFile(dir.filePath(QStringLiteral("orbisk-reader")), "x");
+    const QString misbehaving = QStringLiteral(ORBISK_MISBEHAVING_READER);
+    const struct {
+        const char *what;
+        QString program; // empty: the real orbisk-reader
+        const char *workbook;
+        qint64 memoryBytes;
+        QString mentions;
+    } cases[] = {
+        {"missing", QStringLiteral("/nonexistent/orbisk-reader"), "kicker2005.csv", 512LL << 20,
+         QStringLiteral("\"/nonexistent/orbisk-reader\" gibt es nicht")},
+        {"not executable", notExecutable, "kicker2005.csv", 512LL << 20,
+         QStringLiteral("ist nicht ausführbar")},
+        // As a reader that cannot load its libraries, or dies of its memory limit on loading.
+        {"killed at start", misbehaving, "killed-at-start.xls", 512LL << 20,
+         QStringLiteral("endete, bevor es die Arbeitsmappe las")},
+        {"exit at start", misbehaving, "exit-at-start.xls", 512LL << 20,
+         QStringLiteral("endete, bevor es die Arbeitsmappe las")},
+        {"too little memory to load", QString(), "kicker2005.csv", 1 << 20, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReaderProcessOptions reader;
+        reader.program = c.program;
+        reader.memoryBytes = c.memoryBytes;
+        reader.timeoutMilliseconds = 5000;
+        const QString workbook =
+            writeFile(dir.filePath(QString::fromUtf8(c.workbook)), "Name;1\nAnna Berg;1\n");
+        expectCleanFailure(
+            {workbook,
+             Error::Kind::File,
+             {QStringLiteral("Das Leseprogramm orbisk-reader fehlt oder startet nicht"),
+              c.mentions}},
+            reader);
+    }
 }
 
 // Rows of `count` players named "Spieler <first> + i", each with 34 match days.

@@ -28,4 +28,9 @@ inline QString writeFile(const QString &path, const QByteArray &content)
     return path;
 }
 
+// Library texts that belong in an error's detail, never in the line a member reads.
+inline const char *const kLibraryTexts[] = {
+    "FreeXL", "rror",  "zip archive", "Zip archive", "CRC",
+    "Zlib",   "std::", "offset=",     "Signal",      "Status"};
+
 } // namespace orbisk::test

@@ -1,6 +1,6 @@
 // A stand-in for orbisk-reader that misbehaves as the workbook's file name says: it crashes,
-// spins, sleeps, floods, answers garbage or a well-formed answer that breaks a cap. The import
-// must turn each into one clear error.
+// spins, sleeps, floods, answers garbage or a well-formed answer that breaks a cap, or dies
+// before it has started on the workbook. The import must turn each into one clear error.
 #include "import/SheetTransfer.h"
 
 #include <QByteArray>
@@ -34,6 +34,12 @@ int main(int argc, char **argv)
     if (argc != 3)
         return 2;
     const QString mode = QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName();
+    // As a reader that cannot load its libraries or live with its memory limit.
+    if (mode == QLatin1String("killed-at-start"))
+        std::raise(SIGKILL);
+    if (mode == QLatin1String("exit-at-start"))
+        return 127;
+    answer(orbisk::readerStartLine());
     if (mode == QLatin1String("crash")) {
         std::raise(SIGSEGV);
     } else if (mode == QLatin1String("spin")) {

@@ -1,5 +1,7 @@
 #include "import/WorkbookReader.h"
 #include "Error.h"
+#include "ImportFiles.h"
+#include "import/ZipXml.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,7 @@ using namespace orbisk;
 
 namespace {
 
-QString fixture(const char *name)
-{
-    return QDir(qEnvironmentVariable("ORBISK_TEST_DATA"))
-        .filePath(QStringLiteral("fixtures/") + QString::fromUtf8(name));
-}
+using orbisk::test::fixture;
 
 QByteArray readAll(const QString &path)
 {
@@ -194,7 +193,28 @@ TEST(WorkbookReader, DamagedFilesAreNotReadableWorkbooks)
         const Error e = expectError([&] { tagespunkte(path); });
         EXPECT_EQ(e.kind(), Error::Kind::Input);
         EXPECT_TRUE(e.message().contains(path)) << e.what();
+        // One German sentence; what a library said is the detail.
+        for (const char *library : orbisk::test::kLibraryTexts)
+            EXPECT_FALSE(e.message().contains(QLatin1String(library))) << e.what();
     }
+}
+
+TEST(WorkbookReader, RunningOutOfMemoryInTheXmlIsNoMalformedXml)
+{
+    // The reader's memory limit can strike inside the XML scan; the file's form is not at fault,
+    // and the reader says so (orbisk-reader answers std::bad_alloc as such).
+    class Exhausted : public readers::XmlHandler {
+    public:
+        void startElement(int, std::string_view, const readers::XmlAttributes &) override
+        {
+            throw std::bad_alloc();
+        }
+        void endElement(int, std::string_view) override {}
+        void characters(std::string_view) override {}
+    } handler;
+    EXPECT_THROW(readers::scanXml(QStringLiteral("kicker2005.ods"), QStringLiteral("content.xml"),
+                                  QByteArray("<a><b/></a>"), {}, handler),
+                 std::bad_alloc);
 }
 
 TEST(WorkbookReader, CsvFieldsAndSeparators)

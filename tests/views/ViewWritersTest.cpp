@@ -162,6 +162,20 @@ TEST(ViewWriters, TextShowsNoControlSequenceAndCutsLongCells)
     EXPECT_TRUE(text.contains(QStringLiteral("\nAnna Berg ")));
 }
 
+TEST(ViewWriters, TextTurnsNoTextAroundWhileJsonKeepsTheName)
+{
+    // A stored name with a right-to-left override, a left-to-right mark, a line separator and a
+    // byte-order mark; the joiner inside a word stays.
+    const QString name =
+        QStringLiteral("Eve \u202Ekcilk\u200E\u2028Ha\uFEFFx \u0915\u094D\u200D\u0937");
+    const MemorySeason season({{name, {5}}});
+    const View view = season.build(SeasonView::Tagespunkte);
+    EXPECT_TRUE(ViewToText(view).contains(
+        QStringLiteral("Eve \uFFFDkcilk\uFFFD\uFFFDHa\uFFFDx \u0915\u094D\u200D\u0937")));
+    EXPECT_TRUE(ViewToJson(view).contains(name));
+    EXPECT_TRUE(ViewToCsv(view).contains(name));
+}
+
 TEST(ViewWriters, CsvKeepsFormulasTextAndNumbersNumbers)
 {
     const MemorySeason season({{QStringLiteral("=HYPERLINK(\"http://x\";\"klick\")"), {-5, 3}},

@@ -1,5 +1,6 @@
 #include "grid/ViewWriters.h"
 
+#include "TerminalText.h"
 #include "store/SeasonYear.h"
 
 #include <QLocale>
@@ -188,9 +189,9 @@ int displayWidth(const QString &text)
     return width;
 }
 
-// A text as a terminal shows it safely: control characters (which move the cursor, set the
-// window's title, ring the bell or erase) and lone surrogates become "�", and a text wider than
-// `width` columns is cut to width - 1 columns and "…".
+// A text as a terminal shows it safely: what a terminal acts on (TerminalActsOn) and lone
+// surrogates become "�", and a text wider than `width` columns is cut to width - 1 columns
+// and "…".
 QString terminalText(const QString &text, int width)
 {
     QString safe;
@@ -204,7 +205,7 @@ QString terminalText(const QString &text, int width)
         } else if (QChar::isSurrogate(c)) {
             c = QChar::ReplacementCharacter;
         }
-        if (QChar::category(c) == QChar::Other_Control)
+        if (TerminalActsOn(c))
             c = QChar::ReplacementCharacter;
         const QChar::Category category = QChar::category(c);
         if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing) {

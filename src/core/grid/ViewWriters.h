@@ -33,8 +33,9 @@ QString ViewToJson(const View &view, const WriteOptions &options = {});
 // for a formula (starting with =, +, -, @, a tab or a carriage return) gets a leading apostrophe;
 // numbers are written as they are.
 QString ViewToCsv(const View &view, const WriteOptions &options = {});
-// Aligned columns for reading in a terminal. Control characters are shown as "�", and a cell
-// wider than 60 columns is cut with "…".
+// Aligned columns for reading in a terminal. Characters a terminal would act on (control and
+// direction characters, TerminalActsOn) are shown as "�", and a cell wider than 60 columns is
+// cut with "…".
 QString ViewToText(const View &view, const WriteOptions &options = {});
 
 } // namespace orbisk

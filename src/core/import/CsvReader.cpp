@@ -34,7 +34,7 @@ public:
         QStringDecoder decoder(QStringConverter::Utf8); // also drops a byte-order mark
         const QString text = decoder(content);
         if (decoder.hasError())
-            throw unreadable(path, QStringLiteral("die Datei ist nicht UTF-8-kodiert"));
+            throw unreadable(path, QStringLiteral("sie ist nicht UTF-8-kodiert"));
         parse(text);
     }
 

@@ -1,6 +1,7 @@
 // The preview's change list written out for orbisk-cli import --dry-run.
 #include "import/ImportPreview.h"
 
+#include "TerminalText.h"
 #include "store/SeasonYear.h"
 
 #include <QJsonArray>
@@ -23,16 +24,6 @@ QString warningKindName(ImportWarningKind kind)
         return QStringLiteral("nameLikeStored");
     }
     return {};
-}
-
-// Stored names come from the database unchecked: no control character reaches the terminal.
-QString printable(QString text)
-{
-    for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
 }
 
 QString correctionsText(const PreviewRow &row)
@@ -109,8 +100,9 @@ QString ImportPreviewToJson(const ImportPreview &preview)
 
 QString ImportPreviewToText(const ImportPreview &preview)
 {
+    // Stored names come from the database unchecked: nothing of them acts on the terminal.
     QString text = QStringLiteral("Vorschau: Import der Saison %1 aus %2 (nichts geschrieben)\n")
-                       .arg(seasonCaption(preview.year), printable(preview.workbook));
+                       .arg(seasonCaption(preview.year), TerminalSafeText(preview.workbook));
     text += ImportPreviewSummary(preview) + QLatin1Char('\n');
     text += QStringLiteral("Letzter Spieltag: %1 → %2")
                 .arg(QString::number(preview.lastMatchdayBefore),
@@ -133,7 +125,7 @@ QString ImportPreviewToText(const ImportPreview &preview)
     QStringList changed;
     QStringList moved;
     for (const PreviewRow &row : preview.rows) {
-        const QString name = printable(row.name);
+        const QString name = TerminalSafeText(row.name);
         if (row.kind == PreviewRowKind::New)
             added << (row.spielerNr == 0 ? QStringLiteral("%1 (Zeile %2, neu in der Liga)")
                                                .arg(name, QString::number(row.importedRow))
@@ -154,7 +146,7 @@ QString ImportPreviewToText(const ImportPreview &preview)
     section(QStringLiteral("Verschobene Zeilen"), moved);
     QStringList warnings;
     for (const ImportWarning &warning : preview.warnings)
-        warnings << printable(warning.text);
+        warnings << TerminalSafeText(warning.text);
     section(QStringLiteral("Warnungen"), warnings);
     return text;
 }

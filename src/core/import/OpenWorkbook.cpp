@@ -17,9 +17,14 @@ std::unique_ptr<WorkbookReader> openWorkbook(const QString &path)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(Error::Kind::File, QStringLiteral("Die Arbeitsmappe \"%1\" kann nicht gelesen "
-                                                      "werden: %2")
-                                           .arg(path, file.errorString()));
+        throw Error(
+            Error::Kind::File,
+            file.error() == QFileDevice::PermissionsError
+                ? QStringLiteral("Die Arbeitsmappe \"%1\" darf nicht gelesen werden "
+                                 "(fehlende Berechtigung).")
+                      .arg(path)
+                : QStringLiteral("Die Arbeitsmappe \"%1\" lässt sich nicht öffnen.").arg(path),
+            file.errorString());
     // A season's workbook is a few kB; a larger file is not read into memory.
     const QByteArray content =
         file.size() > kMaxWorkbookBytes ? QByteArray() : file.read(kMaxWorkbookBytes + 1);
@@ -36,8 +41,7 @@ std::unique_ptr<WorkbookReader> openWorkbook(const QString &path)
         return readers::openZipWorkbook(path, content);
     if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         return readers::openCsv(path, content);
-    throw readers::unreadable(path,
-                              content.isEmpty() ? QStringLiteral("die Datei ist leer") : QString());
+    throw readers::unreadable(path, content.isEmpty() ? QStringLiteral("sie ist leer") : QString());
 }
 
 } // namespace orbisk

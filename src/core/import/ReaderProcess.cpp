@@ -1,5 +1,6 @@
 #include "import/ReaderProcess.h"
 
+#include "TerminalText.h"
 #include "import/ReaderSupport.h"
 #include "import/SheetTransfer.h"
 
@@ -25,18 +26,13 @@ void limit(int resource, rlim_t value)
     setrlimit(resource, &bounds);
 }
 
-// The last non-empty line of the reader's error output, without control characters.
+// The last non-empty line of the reader's error output, with nothing a terminal would act on.
 QString lastLine(QFile &file)
 {
     file.seek(0);
     const QStringList lines = QString::fromUtf8(file.read(kErrorOutputBytes))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QString line = lines.isEmpty() ? QString() : lines.back().trimmed().left(200);
-    for (QChar &c : line) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return line;
+    return lines.isEmpty() ? QString() : TerminalSafeText(lines.back().trimmed().left(200));
 }
 
 } // namespace
@@ -56,19 +52,27 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
     if (!info.exists() || !info.isFile())
         throw readers::missingFile(path);
     const QString program = options.program.isEmpty() ? defaultReaderProgram() : options.program;
-    if (!QFileInfo(program).isExecutable())
-        throw Error(Error::Kind::File,
-                    QStringLiteral("Das Leseprogramm für Arbeitsmappen \"%1\" fehlt; es gehört "
-                                   "neben das Programm.")
-                        .arg(QDir::toNativeSeparators(program)));
+    // The installation, not the workbook: named as such.
+    const auto notStarted = [&](const QString &why, const QString &detail = QString()) {
+        return Error(Error::Kind::File,
+                     QStringLiteral("Das Leseprogramm orbisk-reader fehlt oder startet nicht "
+                                    "(\"%1\" %2).")
+                         .arg(QDir::toNativeSeparators(program), why),
+                     detail);
+    };
+    const QFileInfo programInfo(program);
+    if (!programInfo.exists())
+        throw notStarted(QStringLiteral("gibt es nicht"));
+    if (!programInfo.isFile() || !programInfo.isExecutable())
+        throw notStarted(QStringLiteral("ist nicht ausführbar"));
 
     // The reader's error output goes to a file it cannot grow past kErrorOutputBytes.
     QTemporaryFile errors;
     if (!errors.open())
         throw Error(Error::Kind::File,
                     QStringLiteral("Für das Lesen der Arbeitsmappe lässt sich keine temporäre "
-                                   "Datei anlegen: %1")
-                        .arg(errors.errorString()));
+                                   "Datei anlegen."),
+                    errors.errorString());
     QProcess process;
     process.setProgram(program);
     process.setArguments({path, sheet});
@@ -84,25 +88,17 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
         limit(RLIMIT_CORE, 0);
     });
 
-    const auto damaged = [&](const QString &what) {
-        const QString hint = lastLine(errors);
-        return readers::unreadable(
-            path, hint.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, hint));
-    };
-
     QElapsedTimer clock;
     clock.start();
     process.start();
     if (!process.waitForStarted(options.timeoutMilliseconds))
-        throw Error(Error::Kind::File,
-                    QStringLiteral("Das Leseprogramm für Arbeitsmappen \"%1\" lässt sich nicht "
-                                   "starten: %2")
-                        .arg(QDir::toNativeSeparators(program), process.errorString()));
+        throw notStarted(QStringLiteral("lässt sich nicht starten"), process.errorString());
 
     // The answer is read as it comes, so that a runaway reader is stopped at the cap instead
     // of filling this process's memory.
     QByteArray answer;
-    const qint64 cap = maxAnswerBytes();
+    const QByteArray startLine = readerStartLine();
+    const qint64 cap = startLine.size() + maxAnswerBytes();
     bool timedOut = false;
     bool tooLong = false;
     while (process.state() != QProcess::NotRunning) {
@@ -124,22 +120,33 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
     }
     answer += process.readAllStandardOutput();
 
+    // How the reader ended, and the last line of its error output: for those who ask.
+    const bool crashed = process.exitStatus() == QProcess::CrashExit;
+    QString detail = crashed ? QStringLiteral("Signal %1").arg(QString::number(process.exitCode()))
+                             : QStringLiteral("Status %1").arg(QString::number(process.exitCode()));
+    if (const QString hint = lastLine(errors); !hint.isEmpty())
+        detail += QStringLiteral(": ") + hint;
+
+    if (!answer.startsWith(startLine))
+        throw notStarted(QStringLiteral("endete, bevor es die Arbeitsmappe las"), detail);
+    answer.remove(0, startLine.size());
+    const auto damaged = [&](const QString &what) {
+        return readers::unreadable(path, what, detail);
+    };
     if (timedOut)
         throw damaged(QStringLiteral("das Lesen dauerte länger als %1 Sekunden")
                           .arg(QString::number(options.timeoutMilliseconds / 1000)));
     if (tooLong)
         throw damaged(QStringLiteral("das Leseprogramm gab eine unbrauchbare Antwort (zu lang)"));
-    if (process.exitStatus() == QProcess::CrashExit) {
+    if (crashed) {
         const int signal = process.exitCode();
         if (signal == SIGXCPU || signal == SIGKILL)
             throw damaged(QStringLiteral("das Lesen brauchte mehr als %1 Sekunden Rechenzeit")
                               .arg(QString::number(cpu)));
-        throw damaged(QStringLiteral("das Leseprogramm ist abgestürzt (Signal %1)")
-                          .arg(QString::number(signal)));
+        throw damaged(QStringLiteral("das Leseprogramm ist beim Lesen abgestürzt"));
     }
     if (process.exitCode() != 0)
-        throw damaged(QStringLiteral("das Leseprogramm endete mit Status %1")
-                          .arg(QString::number(process.exitCode())));
+        throw damaged(QStringLiteral("das Leseprogramm brach das Lesen ab"));
     return decodeAnswer(answer, path);
 }
 

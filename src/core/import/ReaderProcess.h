@@ -21,9 +21,11 @@ QString defaultReaderProgram();
 // with an address-space and a CPU-time limit, its error output captured. The readers' libraries
 // are not safe against a hostile file; in that process a crash, a runaway or a garbled answer
 // can only end in one clear error. The answer is checked (size, rows, columns, texts) before
-// it is used. Throws Error (File) for a missing workbook or reader program, Error (Input) for a
-// damaged or unreadable workbook, and the reader's own errors (a missing sheet, a formula
-// without result, an over-long cell) as it reported them.
+// it is used. Throws Error (File) for a missing workbook and for a reader that is missing or
+// ends before it has started on the workbook (an installation fault, not the file's), Error
+// (Input) for a damaged or unreadable workbook, and the reader's own errors (a missing sheet, a
+// formula without result, an over-long cell) as it reported them. How the reader ended and its
+// last line of error output are the error's detail.
 Worksheet readWorksheet(const QString &path, const QString &sheet,
                         const ReaderProcessOptions &options = {});
 

@@ -15,8 +15,13 @@
 namespace orbisk::readers {
 
 Error missingFile(const QString &path);
-// `detail` says what is wrong, in German; may be empty.
-Error unreadable(const QString &path, const QString &detail = QString());
+// The file is no workbook that can be read, in one German sentence. `problem` says in German
+// what is wrong with it (may be empty); `detail` is a library's own report (an error code, a
+// parser's message in English), kept apart for --verbose and the window's "Details".
+Error unreadable(const QString &path, const QString &problem = QString(),
+                 const QString &detail = QString());
+// The reading needs more memory than the reader may take.
+Error outOfMemory(const QString &path, const QString &detail = QString());
 // A kept cell whose text is longer than kMaxCellText.
 Error tooLong(const QString &path, int row, int column);
 Error formulaWithoutResult(const QString &path, const QString &sheet, int row, int column);

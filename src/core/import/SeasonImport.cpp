@@ -54,30 +54,6 @@ std::optional<qint64> wholeNumber(const QString &text)
                                     : std::numeric_limits<qint64>::max());
 }
 
-// What is wrong with a name cell's text, or an empty text when nothing is.
-QString nameProblem(const QString &name)
-{
-    if (name.trimmed().isEmpty())
-        return QStringLiteral("der Name besteht nur aus Leerzeichen");
-    if (name.size() > kMaxPlayerName)
-        return QStringLiteral("der Name ist länger als %1 Zeichen")
-            .arg(QString::number(kMaxPlayerName));
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        if (c.category() == QChar::Other_Control)
-            return QStringLiteral("der Name enthält das Steuerzeichen U+%1")
-                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
-        // A surrogate belongs in a pair; alone it is no character.
-        const bool paired = c.isHighSurrogate()
-                                ? i + 1 < name.size() && name[i + 1].isLowSurrogate()
-                                : !c.isLowSurrogate() || (i > 0 && name[i - 1].isHighSurrogate());
-        if (c.isSurrogate() && !paired)
-            return QStringLiteral("der Name enthält ein ungültiges Zeichen (U+%1)")
-                .arg(QString::number(c.unicode(), 16).toUpper());
-    }
-    return QString();
-}
-
 // Every player row, read and checked before the database is touched.
 std::vector<ImportRow> readPlayerRows(const QString &path, const Worksheet &sheet)
 {
@@ -90,10 +66,10 @@ std::vector<ImportRow> readPlayerRows(const QString &path, const Worksheet &shee
                                        "nicht.")
                             .arg(path, QString::number(kMaxPlayers), cellName(r, 1)));
         ImportRow row{sheet.cell(r, 1), TArrayOfInteger(kMatchdays, 0), 0};
-        const QString problem = nameProblem(row.name);
-        if (!problem.isEmpty())
-            throw Error(Error::Kind::Input, QStringLiteral("Die Arbeitsmappe \"%1\", Zelle %2: %3.")
-                                                .arg(path, cellName(r, 1), problem));
+        if (const std::optional<QString> problem = PlayerNameProblem(row.name))
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Die Arbeitsmappe \"%1\", Zelle %2: der Name %3.")
+                            .arg(path, cellName(r, 1), *problem));
         for (int day = 1; day <= kMatchdays; ++day) {
             const int column = kFirstPointsColumn + day - 1;
             const QString text = sheet.cell(r, column);

@@ -2,6 +2,7 @@
 
 #include "Progress.h"
 #include "Types.h"
+#include "import/PlayerNameRule.h"
 #include "import/ReaderProcess.h"
 
 #include <QString>
@@ -18,9 +19,6 @@ struct SeasonImportResult {
     int newPlayers = 0;   // players added to Spieler
     int lastMatchday = 0; // the match-day count of the last row, stored in letzteBerechnung
 };
-
-// The longest player name the import takes (UTF-16 units).
-inline constexpr int kMaxPlayerName = 200;
 
 // One player row of the worksheet as the import stores it.
 struct ImportRow {
@@ -42,9 +40,9 @@ struct SeasonImportPlan {
 
 // Reads the worksheet "Tagespunkte" of the workbook (in orbisk-reader, see ReaderProcess.h) and
 // checks every row, reading the store but writing nothing. `yearText` is the season as typed;
-// anything but a season year is rejected before the workbook is opened. A name with a control
-// character, of blanks only or longer than kMaxPlayerName, points outside 16 bits, no player
-// row, more rows or more players than kMaxPlayers allows are errors (Error) naming the cell.
+// anything but a season year is rejected before the workbook is opened. A name that
+// PlayerNameProblem refuses, points outside 16 bits, no player row, more rows or more players
+// than kMaxPlayers allows are errors (Error) naming the cell.
 SeasonImportPlan readSeasonImport(TDatenmodul1 &store, const QString &yearText,
                                   const QString &workbookPath,
                                   const ReaderProcessOptions &reader = {});

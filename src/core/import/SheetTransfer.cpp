@@ -10,7 +10,7 @@ namespace orbisk {
 namespace {
 
 const QByteArray kHeader = QByteArrayLiteral("ORBISK-READER 1\n");
-constexpr int kMaxMessage = 4000; // an error message's length, in UTF-16 units
+constexpr int kMaxMessage = 4000; // an error message's or detail's length, in UTF-16 units
 
 // Text as UTF-16LE, so that every code unit (a lone surrogate too) arrives as it was read.
 void appendText(QByteArray &out, const QString &text)
@@ -108,6 +108,11 @@ private:
 
 } // namespace
 
+QByteArray readerStartLine()
+{
+    return QByteArrayLiteral("ORBISK-READER START\n");
+}
+
 QByteArray encodeWorksheet(const Worksheet &sheet)
 {
     QByteArray cells;
@@ -132,6 +137,11 @@ QByteArray encodeError(const Error &error)
     QByteArray body = kHeader + "ERROR " + kindName(error.kind()) + ' ' +
                       QByteArray::number(message.size()) + '\n';
     appendText(body, message);
+    if (!error.detail().isEmpty()) {
+        const QString detail = error.detail().left(kMaxMessage);
+        body += "DETAIL " + QByteArray::number(detail.size()) + '\n';
+        appendText(body, detail);
+    }
     return finish(body);
 }
 
@@ -139,7 +149,7 @@ qint64 maxAnswerBytes()
 {
     // Per cell: three numbers and two line ends, and the text.
     constexpr qint64 cell = 3 * 10 + 2 + 2 * qint64{kMaxCellText};
-    return 4096 + 2 * qint64{kMaxMessage} + qint64{kSheetRows} * kSheetColumns * cell;
+    return 4096 + 4 * qint64{kMaxMessage} + qint64{kSheetRows} * kSheetColumns * cell;
 }
 
 Worksheet decodeAnswer(const QByteArray &answer, const QString &path)
@@ -168,7 +178,13 @@ Worksheet decodeAnswer(const QByteArray &answer, const QString &path)
         const std::optional<int> units = cursor.number('\n');
         const std::optional<QString> message =
             units && *units <= kMaxMessage ? cursor.text(*units) : std::nullopt;
-        if (!kind || !message || !cursor.atEnd())
+        std::optional<QString> detail = QString();
+        if (message && cursor.literal("DETAIL ")) {
+            const std::optional<int> detailUnits = cursor.number('\n');
+            detail = detailUnits && *detailUnits <= kMaxMessage ? cursor.text(*detailUnits)
+                                                                : std::nullopt;
+        }
+        if (!kind || !message || !detail || !cursor.atEnd())
             throw garbled(QStringLiteral("Fehlermeldung"));
         // The reader reports only what a file can cause.
         Error::Kind errorKind = Error::Kind::Input;
@@ -176,7 +192,7 @@ Worksheet decodeAnswer(const QByteArray &answer, const QString &path)
             errorKind = Error::Kind::File;
         else if (*kind == "Range")
             errorKind = Error::Kind::Range;
-        throw Error(errorKind, *message);
+        throw Error(errorKind, *message, *detail);
     }
     if (!cursor.literal("SHEET "))
         throw garbled(QStringLiteral("unbekannte Form"));

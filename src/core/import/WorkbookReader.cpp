@@ -2,7 +2,6 @@
 
 #include "import/ReaderSupport.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -85,14 +84,24 @@ Error missingFile(const QString &path)
                  QStringLiteral("Die Arbeitsmappe \"%1\" wurde nicht gefunden.").arg(path));
 }
 
-Error unreadable(const QString &path, const QString &detail)
+Error unreadable(const QString &path, const QString &problem, const QString &detail)
 {
-    QString message = QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine lesbare "
-                                     "Arbeitsmappe (.xls, .xlsx, .ods oder .csv)")
-                          .arg(path);
-    if (!detail.isEmpty())
-        message += QStringLiteral(": ") + detail;
-    return Error(Error::Kind::Input, message + QLatin1Char('.'));
+    if (problem.isEmpty())
+        return Error(Error::Kind::Input,
+                     QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine lesbare "
+                                    "Arbeitsmappe (.xls, .xlsx, .ods oder .csv).")
+                         .arg(path),
+                     detail);
+    return Error(Error::Kind::Input,
+                 QStringLiteral("Die Datei \"%1\" lässt sich nicht als Arbeitsmappe lesen: %2.")
+                     .arg(path, problem),
+                 detail);
+}
+
+Error outOfMemory(const QString &path, const QString &detail)
+{
+    return unreadable(path, QStringLiteral("das Lesen braucht mehr Arbeitsspeicher als erlaubt"),
+                      detail);
 }
 
 void appendCapped(std::string &to, std::string_view text)

@@ -15,54 +15,51 @@
 namespace orbisk::readers {
 namespace {
 
-// What a FreeXL error code says about the file, in German, with the code behind.
+// What a FreeXL error code says about the file, in German; the code itself is the detail.
 QString freexlProblem(int code)
 {
-    QString problem;
     switch (code) {
-    case FREEXL_INSUFFICIENT_MEMORY:
-        problem = QStringLiteral("zum Lesen fehlt Arbeitsspeicher");
-        break;
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
     case FREEXL_CFBF_INVALID_SECTOR_SIZE:
-        problem = QStringLiteral("der Dateikopf ist keiner einer Excel-Datei");
-        break;
+        return QStringLiteral("ihr Dateikopf ist nicht der einer Excel-Datei");
     case FREEXL_CFBF_READ_ERROR:
     case FREEXL_CFBF_SEEK_ERROR:
-        problem = QStringLiteral("die Datei ist unvollständig");
-        break;
+        return QStringLiteral("sie ist unvollständig");
     case FREEXL_CFBF_EMPTY_FAT_CHAIN:
     case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
     case FREEXL_INVALID_MINI_STREAM:
     case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
-        problem = QStringLiteral("das Inhaltsverzeichnis der Datei ist beschädigt");
-        break;
+        return QStringLiteral("ihr Inhaltsverzeichnis ist beschädigt");
     case FREEXL_BIFF_INVALID_BOF:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        problem = QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
-        break;
+        return QStringLiteral("sie enthält keine Excel-Arbeitsmappe");
     case FREEXL_BIFF_INVALID_SST:
     case FREEXL_BIFF_ILLEGAL_SST_INDEX:
-        problem = QStringLiteral("die Liste ihrer Texte ist beschädigt");
-        break;
+        return QStringLiteral("die Liste ihrer Texte ist beschädigt");
     case FREEXL_INVALID_CHARACTER:
     case FREEXL_UNSUPPORTED_CHARSET:
-        problem = QStringLiteral("ein Text ist nicht lesbar kodiert");
-        break;
+        return QStringLiteral("ein Text ist nicht lesbar kodiert");
     case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
     case FREEXL_BIFF_UNSELECTED_SHEET:
     case FREEXL_ILLEGAL_CELL_ROW_COL:
-        problem = QStringLiteral("ein Tabellenblatt ist beschädigt");
-        break;
+        return QStringLiteral("ein Tabellenblatt ist beschädigt");
     case FREEXL_ILLEGAL_RK_VALUE:
-        problem = QStringLiteral("eine Zahl ist beschädigt");
-        break;
+        return QStringLiteral("eine Zahl ist beschädigt");
     default:
-        problem = QStringLiteral("die Datei ist beschädigt");
-        break;
+        return QStringLiteral("sie ist beschädigt");
     }
-    return QStringLiteral("%1 (FreeXL-Fehler %2)").arg(problem, QString::number(code));
+}
+
+// `where` names the cell FreeXL failed on, or is empty.
+Error freexlError(const QString &path, int code, const QString &where = QString())
+{
+    const QString detail = QStringLiteral("FreeXL-Fehler %1").arg(QString::number(code));
+    if (code == FREEXL_INSUFFICIENT_MEMORY)
+        return outOfMemory(path, detail);
+    const QString problem = freexlProblem(code);
+    return unreadable(
+        path, where.isEmpty() ? problem : QStringLiteral("%1, %2").arg(where, problem), detail);
 }
 
 class XlsReader final : public WorkbookReader {
@@ -109,9 +106,9 @@ protected:
                 FreeXL_CellValue value;
                 const int rc = freexl_get_cell_value(handle, r, c, &value);
                 if (rc != FREEXL_OK)
-                    throw unreadable(path(), QStringLiteral("Zelle %1 ist nicht lesbar: %2")
-                                                 .arg(cellName(static_cast<int>(r) + 1, c + 1),
-                                                      freexlProblem(rc)));
+                    throw freexlError(path(), rc,
+                                      QStringLiteral("Zelle %1 ist nicht lesbar")
+                                          .arg(cellName(static_cast<int>(r) + 1, c + 1)));
                 sheet.setCell(static_cast<int>(r) + 1, c + 1, cellText(value));
             }
         }
@@ -132,7 +129,7 @@ private:
     void check(int rc) const
     {
         if (rc != FREEXL_OK)
-            throw unreadable(path(), freexlProblem(rc));
+            throw freexlError(path(), rc);
     }
 
     static QString cellText(const FreeXL_CellValue &value)

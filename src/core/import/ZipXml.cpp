@@ -9,9 +9,61 @@
 
 #include <exception>
 #include <iterator>
+#include <new>
 #include <stdexcept>
 
 namespace orbisk::readers {
+namespace {
+
+// What libzip's error on opening the archive says about the file, in German; libzip's own text
+// is the detail.
+QString archiveProblem(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("sie ist kein Zip-Archiv");
+    case ZIP_ER_INCONS:
+        return QStringLiteral("das Inhaltsverzeichnis ihres Zip-Archivs passt nicht zu seinem "
+                              "Inhalt");
+    case ZIP_ER_EOF:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return QStringLiteral("sie ist unvollständig");
+    case ZIP_ER_MULTIDISK:
+        return QStringLiteral("sie ist ein Teil eines mehrteiligen Zip-Archivs");
+    default:
+        return QStringLiteral("ihr Zip-Archiv ist beschädigt");
+    }
+}
+
+// The same for an error while a part is unpacked: what follows "der Teil "…"".
+QString partProblem(int code)
+{
+    switch (code) {
+    case ZIP_ER_CRC:
+        return QStringLiteral("ist beschädigt (seine Prüfsumme stimmt nicht)");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return QStringLiteral("ist beschädigt (seine gepackten Daten sind fehlerhaft)");
+    case ZIP_ER_EOF:
+        return QStringLiteral("ist unvollständig");
+    case ZIP_ER_COMPNOTSUPP:
+        return QStringLiteral("ist mit einem unbekannten Verfahren gepackt");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QStringLiteral("ist verschlüsselt");
+    default:
+        return QStringLiteral("ist beschädigt");
+    }
+}
+
+QString zipText(zip_error_t *error)
+{
+    return QString::fromUtf8(zip_error_strerror(error));
+}
+
+} // namespace
 
 ZipPackage::ZipPackage(const QString &path, const QByteArray &content)
     : m_path(path), m_content(content)
@@ -25,11 +77,12 @@ ZipPackage::ZipPackage(const QString &path, const QByteArray &content)
         source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
     if (!archive) {
         zip_source_free(source);
-        const QString detail = QString::fromUtf8(zip_error_strerror(&error));
+        const int code = zip_error_code_zip(&error);
+        const QString detail = zipText(&error);
         zip_error_fini(&error);
-        throw unreadable(path, QStringLiteral("das Zip-Archiv ist beschädigt oder unvollständig "
-                                              "(%1)")
-                                   .arg(detail));
+        if (code == ZIP_ER_MEMORY)
+            throw outOfMemory(path, detail);
+        throw unreadable(path, archiveProblem(code), detail);
     }
     zip_error_fini(&error);
     m_archive.reset(archive);
@@ -52,8 +105,15 @@ QByteArray ZipPackage::read(const QString &part) const
     const zip_int64_t index = zip_name_locate(m_archive.get(), part.toUtf8().constData(), 0);
     if (index < 0)
         throw unreadable(m_path, QStringLiteral("der Teil \"%1\" fehlt").arg(part));
-    const auto damaged = [&](const QString &what) {
-        return unreadable(m_path, QStringLiteral("der Teil \"%1\" %2").arg(part, what));
+    const auto damaged = [&](const QString &what, const QString &detail = QString()) {
+        return unreadable(m_path, QStringLiteral("der Teil \"%1\" %2").arg(part, what), detail);
+    };
+    // A libzip error while the part is unpacked.
+    const auto unpackError = [&](zip_error_t *error) {
+        const int code = zip_error_code_zip(error);
+        if (code == ZIP_ER_MEMORY)
+            return outOfMemory(m_path, zipText(error));
+        return damaged(partProblem(code), zipText(error));
     };
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -71,8 +131,7 @@ QByteArray ZipPackage::read(const QString &part) const
     std::unique_ptr<zip_file_t, Close> file(
         zip_fopen_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0));
     if (!file)
-        throw damaged(QStringLiteral("kann nicht entpackt werden (%1)")
-                          .arg(QString::fromUtf8(zip_strerror(m_archive.get()))));
+        throw unpackError(zip_get_error(m_archive.get()));
     QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
     qsizetype filled = 0;
     // Reading to the end lets libzip compare the data with the entry's CRC and size.
@@ -83,9 +142,7 @@ QByteArray ZipPackage::read(const QString &part) const
                                    : zip_fread(file.get(), data.data() + filled,
                                                static_cast<zip_uint64_t>(data.size() - filled));
         if (n < 0)
-            throw damaged(
-                QStringLiteral("ist beschädigt (%1)")
-                    .arg(QString::fromUtf8(zip_error_strerror(zip_file_get_error(file.get())))));
+            throw unpackError(zip_file_get_error(file.get()));
         if (n == 0)
             break;
         if (full)
@@ -177,9 +234,11 @@ void scanXml(const QString &path, const QString &part, const QByteArray &xml,
         parser.parse();
     } catch (const Error &) {
         throw;
+    } catch (const std::bad_alloc &) {
+        throw; // the reader's limit, not the file's form
     } catch (const std::exception &e) {
-        throw unreadable(path, QStringLiteral("der Teil \"%1\" ist kein gültiges XML (%2)")
-                                   .arg(part, QString::fromUtf8(e.what())));
+        throw unreadable(path, QStringLiteral("der Teil \"%1\" ist kein gültiges XML").arg(part),
+                         QString::fromUtf8(e.what()));
     }
 }
 
