@@ -3,7 +3,7 @@
 // its own.
 #include "BenchLeague.h"
 #include "calc/Calculation.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Loading a season and computing its extremes, for league sizes from 40 to 127 players.
 #include "BenchLeague.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 
 #include <benchmark/benchmark.h>
 

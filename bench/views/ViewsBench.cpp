@@ -2,7 +2,7 @@
 #include "BenchLeague.h"
 #include "grid/GridSort.h"
 #include "grid/ViewWriters.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "season/SeasonViews.h"
 
 #include <benchmark/benchmark.h>

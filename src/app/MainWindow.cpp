@@ -13,7 +13,7 @@
 #include "pages/StartPage.h"
 #include "pages/StartPicture.h"
 #include "print/PrintActions.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameBar.h"
 

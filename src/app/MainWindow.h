@@ -3,7 +3,7 @@
 #include "StartOptions.h"
 #include "menus/MainMenus.h"
 #include "pages/PageHost.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 #include "season/SeasonViews.h"
 #include "store/Datenmodul.h"
 #include "views/ViewRegistry.h"

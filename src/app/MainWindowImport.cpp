@@ -11,7 +11,7 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/ViewPage.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "menus/SeasonMenu.h"
 #include "pages/StartPage.h"
 #include "pages/ViewPage.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,9 +5,10 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/ViewPage.h"
+#include "season/LoadSeason.h"
 #include "player/PlayerLookup.h"
 #include "season/SeasonCharts.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QAction>
 #include <QLabel>

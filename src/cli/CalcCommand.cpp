@@ -5,8 +5,8 @@
 #include "TerminalText.h"
 #include "calc/Calculation.h"
 #include "grid/NamedRows.h"
-#include "season/SeasonModel.h"
-#include "store/SeasonYear.h"
+#include "season/LoadSeason.h"
+#include "SeasonYear.h"
 
 namespace orbisk::cli {
 

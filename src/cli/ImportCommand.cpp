@@ -5,7 +5,7 @@
 #include "import/ImportPreview.h"
 #include "import/ImportSettings.h"
 #include "import/SeasonImport.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 namespace orbisk::cli {
 

@@ -3,7 +3,7 @@
 
 #include "Error.h"
 #include "grid/ViewWriters.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 #include "Error.h"
 #include "grid/ViewWriters.h"
 #include "player/PlayerLookup.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 #include <optional>

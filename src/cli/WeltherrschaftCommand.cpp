@@ -5,7 +5,7 @@
 #include "TerminalText.h"
 #include "import/PlayerNameRule.h"
 #include "player/PlayerLookup.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and no writes.
 #include "AllTimeFixture.h"
 #include "Error.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/StartPage.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "TestLeague.h"
 #include "calc/Calculation.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "store/Datenmodul.h"
 #include "store/Statement.h"
 

@@ -1,6 +1,6 @@
 // The steps of the calculation run on small seasons, checked through what they store.
 #include "CalcFixture.h"
-#include "calc/Repdigit.h"
+#include "rules/Repdigit.h"
 
 #include <gtest/gtest.h>
 

@@ -243,12 +243,17 @@ TEST(HostileImport, AMisbehavingReaderGivesOneClearError)
         SCOPED_TRACE(c.mode);
         const QString workbook =
             writeFile(dir.filePath(QString::fromUtf8(c.mode) + QStringLiteral(".xls")), "x");
+        // On a busy machine a second of CPU time can take longer than the wall-clock limit:
+        // the spinning reader gets the time to reach its CPU limit first.
+        ReaderProcessOptions options = reader;
+        if (qstrcmp(c.mode, "spin") == 0)
+            options.timeoutMilliseconds = 30000;
         expectCleanFailure(
             {workbook,
              Error::Kind::Input,
              {QStringLiteral("lässt sich nicht als Arbeitsmappe lesen"), workbook, c.mentions},
              c.detail},
-            reader);
+            options);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "season/DayWinnersView.h"
 #include "TestLeague.h"
+#include "season/LoadSeason.h"
 #include "calc/Calculation.h"
 #include "store/Schema.h"
 

@@ -1,4 +1,5 @@
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
+#include "rules/Ranking.h"
 #include "Error.h"
 #include "TestLeague.h"
 

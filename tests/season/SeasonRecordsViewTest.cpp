@@ -1,5 +1,6 @@
 #include "season/SeasonRecordsView.h"
 #include "TestLeague.h"
+#include "season/LoadSeason.h"
 
 #include <gtest/gtest.h>
 

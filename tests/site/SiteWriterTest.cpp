@@ -7,7 +7,7 @@
 #include "Error.h"
 #include "calc/Calculation.h"
 #include "grid/ViewWriters.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "site/HtmlText.h"
 #include "site/SiteFolder.h"
 #include "site/SiteNames.h"

@@ -1,7 +1,7 @@
 #include "demo/DemoLeague.h"
 #include "TestLeague.h"
 #include "import/SeasonImport.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "Error.h"
 
 #include <gtest/gtest.h>

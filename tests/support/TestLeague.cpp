@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "store/Statement.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "ViewFixtures.h"
+#include "rules/Ranking.h"
 
 #include "season/SeasonViews.h"
 

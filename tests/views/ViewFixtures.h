@@ -2,7 +2,7 @@
 
 #include "TestLeague.h"
 #include "grid/Grid.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 #include "season/SeasonViews.h"
 
 #include <QLocale>

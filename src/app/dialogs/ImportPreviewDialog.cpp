@@ -1,6 +1,6 @@
 #include "dialogs/ImportPreviewDialog.h"
 
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "widgets/Fonts.h"
 #include "widgets/GridWidget.h"
 

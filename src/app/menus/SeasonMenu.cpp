@@ -1,6 +1,6 @@
 #include "menus/SeasonMenu.h"
 
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QAction>
 #include <QMenu>

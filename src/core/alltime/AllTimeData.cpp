@@ -4,7 +4,7 @@
 #include "Error.h"
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QSet>
 

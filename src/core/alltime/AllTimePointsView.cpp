@@ -5,7 +5,7 @@
 #include "Checked.h"
 #include "grid/GridSort.h"
 #include "season/SeasonCharts.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "alltime/AllTimeViews.h"
 
 #include "grid/GridSort.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 #include <array>

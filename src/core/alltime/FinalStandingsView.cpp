@@ -4,7 +4,7 @@
 
 #include "Error.h"
 #include "grid/GridSort.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 namespace orbisk {
 

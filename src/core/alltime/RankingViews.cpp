@@ -4,7 +4,7 @@
 
 #include "Checked.h"
 #include "grid/GridSort.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "Error.h"
 #include "PlayerLimit.h"
 #include "calc/CalcSteps.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

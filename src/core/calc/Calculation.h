@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Progress.h"
+#include "rules/DayLists.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -23,16 +24,6 @@ struct SeasonModel;
 //
 // Progress: RunCalculation and RunAllCalculations start and finish a phase of their own (also
 // on failure). The single steps only advance; a caller that runs one alone starts the phase.
-
-// Five SpielerNr slots naming a match day's winners or losers in season-row order. A slot of 0
-// is empty, and the list ends at the first empty slot.
-using DayList = std::array<qint32, 5>;
-
-// The players with match day `matchday`'s highest score, when that score is 2 or more; the
-// players with its lowest score, when that is below 300 (0 is a score like any other). Of more
-// than five tied players the first five in season-row order are listed.
-DayList FindDayWinners(const SeasonModel &model, int matchday);
-DayList FindDayLosers(const SeasonModel &model, int matchday);
 
 // Step 1: re-creates the season's Tagessieger, Tagesletzter and Siege_Letzter tables, stores
 // today's date as the calculation date, the day winners and losers of match days 1 … D, and

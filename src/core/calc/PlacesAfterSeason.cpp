@@ -3,9 +3,10 @@
 
 #include "Checked.h"
 #include "Error.h"
-#include "season/SeasonModel.h"
+#include "rules/Ranking.h"
+#include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,8 @@
 // Step 3: best and worst day score and place of every season player.
 #include "calc/CalcSteps.h"
 
-#include "season/SeasonModel.h"
+#include "rules/Ranking.h"
+#include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
 
 namespace orbisk::calc {

@@ -2,7 +2,7 @@
 #include "calc/CalcSteps.h"
 
 #include "Checked.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
 
 #include <map>

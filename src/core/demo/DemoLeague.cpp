@@ -3,7 +3,7 @@
 #include "Error.h"
 #include "grid/NamedRows.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "extras/Rulebook.h"
 #include "grid/NamedRows.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

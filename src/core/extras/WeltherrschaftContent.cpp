@@ -4,7 +4,7 @@
 #include "league/HonoursSettings.h"
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 namespace orbisk {
 

@@ -3,7 +3,7 @@
 #include "grid/NamedRows.h"
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 namespace orbisk {
 

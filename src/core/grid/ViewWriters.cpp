@@ -1,7 +1,7 @@
 #include "grid/ViewWriters.h"
 
 #include "TerminalText.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "Checked.h"
 #include "grid/NamedRows.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <deque>
 #include <map>

@@ -2,7 +2,7 @@
 #include "import/ImportPreview.h"
 
 #include "TerminalText.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

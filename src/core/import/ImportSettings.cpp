@@ -2,7 +2,7 @@
 
 #include "Error.h"
 #include "league/IniFile.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QDir>
 #include <QFileInfo>

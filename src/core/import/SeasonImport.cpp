@@ -6,7 +6,7 @@
 #include "import/ReaderProcess.h"
 #include "import/WorkbookReader.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <QStringList>
 

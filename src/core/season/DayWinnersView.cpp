@@ -1,7 +1,7 @@
 #include "season/DayWinnersView.h"
 
 #include "Error.h"
-#include "calc/Calculation.h"
+#include "rules/DayLists.h"
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
 

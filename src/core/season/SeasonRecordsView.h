@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/Grid.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 #include "season/SeasonViews.h"
 
 #include <array>

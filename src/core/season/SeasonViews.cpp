@@ -1,7 +1,8 @@
 #include "season/SeasonViews.h"
+#include "rules/Ranking.h"
 
 #include "Error.h"
-#include "calc/Repdigit.h"
+#include "rules/Repdigit.h"
 #include "grid/GridSort.h"
 #include "season/SeasonCharts.h"
 

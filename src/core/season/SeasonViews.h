@@ -2,7 +2,7 @@
 
 #include "grid/Grid.h"
 #include "grid/NamedRows.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "site/HtmlText.h"
 #include "site/SiteNames.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Error.h"
 #include "extras/HonoursViews.h"
-#include "season/SeasonModel.h"
+#include "season/LoadSeason.h"
 #include "site/HtmlText.h"
 #include "site/HtmlView.h"
 #include "site/SiteFolder.h"
@@ -11,7 +11,7 @@
 #include "site/SitePlan.h"
 #include "site/SiteStyle.h"
 #include "store/Datenmodul.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "views/ViewRegistry.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "Checked.h"
 #include "Error.h"
 #include "store/Schema.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "store/Statement.h"
 
 #include <QDate>

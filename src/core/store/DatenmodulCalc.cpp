@@ -6,7 +6,7 @@
 #include "Error.h"
 #include "store/IntegerRows.h"
 #include "store/Schema.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "store/SqliteRows.h"
 #include "store/Statement.h"
 

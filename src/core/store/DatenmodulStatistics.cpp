@@ -5,7 +5,7 @@
 #include "Error.h"
 #include "store/IntegerRows.h"
 #include "store/Schema.h"
-#include "store/SeasonYear.h"
+#include "SeasonYear.h"
 #include "store/Statement.h"
 
 #include <QDate>

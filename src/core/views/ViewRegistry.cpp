@@ -6,7 +6,7 @@
 #include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
 #include "season/DayWinnersView.h"
-#include "season/SeasonModel.h"
+#include "rules/SeasonModel.h"
 #include "season/SeasonRecordsView.h"
 #include "season/SeasonViews.h"
 

@@ -12,8 +12,6 @@
 
 namespace orbisk {
 
-class TDatenmodul1;
-
 // Per-match-day extremes, stored once per season so that colouring compares with a value
 // instead of scanning every row. Index d is match day d (entry 0 unused); the second-half
 // arrays are indexed by k = match day − 17 (1 … 17).
@@ -26,7 +24,7 @@ struct SeasonExtremes {
     std::array<qint16, 18> SecondHalfMin{};
 };
 
-// The selected season in memory. Row i is the season-table row whose lftNr is i + 1.
+// A season's match-day points in memory, as the league's rules and the views read them. Row i is the season-table row whose lftNr is i + 1.
 struct SeasonModel {
     int year = 0;
     QString season; // the season's name, e.g. "2004"
@@ -62,15 +60,6 @@ struct SeasonModel {
     }
 };
 
-// Selects the season in the store (CurrentSeasonTable) and reads it with one query.
-// Advances `progress` by one per row.
-SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress = nullptr);
-
-// "Saison 2004/05".
-QString SeasonLabel(int year);
-// "Berechnung (<date>)".
-QString CalculationCaption(const SeasonModel &model);
-
 // The six extremes of one match day. Their start values are part of the result.
 int DayMax(const SeasonModel &model, int matchday);
 int DayMin(const SeasonModel &model, int matchday);
@@ -83,28 +72,9 @@ int SecondHalfMin(const SeasonModel &model, int matchday);
 // Advances `progress` by one per match day.
 void ComputeSeasonExtremes(SeasonModel &model, Progress *progress = nullptr);
 
-// Rank of values[row] among all values: 1 + the number of values strictly greater.
-// Equal values share a rank and the next rank is skipped (50, 40, 40, 30 → 1, 2, 2, 4).
-int SeasonRank(const std::vector<int> &values, std::size_t row);
-// The same rank over 64-bit values, e.g. all-time sums.
-int SeasonRank(const std::vector<qint64> &values, std::size_t row);
-// The ranks of every row.
-std::vector<int> SeasonRanks(const std::vector<int> &values);
-
 // The columns the ranks are counted on.
 std::vector<int> DayPointsColumn(const SeasonModel &model, int matchday);
 std::vector<int> RunningTotalsColumn(const SeasonModel &model, int matchday);
 std::vector<int> SecondHalfColumn(const SeasonModel &model, int matchday);
-
-// The worst player of every group of five pays: N / 5 rounded up.
-int PayingPlaces(int rows);
-// The best rank that pays: ranks FirstPayingRank … N pay.
-int FirstPayingRank(int rows);
-
-// The paying-place boundary when ties leave a rank empty: the first row, in row order, that
-// holds rank `from`, or else the nearest better rank that some row holds, down to `lowest`.
-// nullopt when none of those ranks is held.
-std::optional<std::size_t> FirstRowWithNearestRank(const std::vector<int> &ranks, int from,
-                                                   int lowest = 1);
 
 } // namespace orbisk

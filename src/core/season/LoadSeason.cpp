@@ -1,0 +1,60 @@
+#include "season/LoadSeason.h"
+
+#include "Checked.h"
+#include "store/Datenmodul.h"
+#include "SeasonYear.h"
+
+
+namespace orbisk {
+
+SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
+{
+    SeasonModel model;
+    model.year = year;
+    model.season = seasonName(year);
+    store.setCurrentSeasonTable(model.season);
+
+    const std::vector<SeasonTableRow> rows = store.ReadSeasonTable();
+    model.SeasonRows = checkedNarrow<qint32>(static_cast<qint64>(rows.size()), "Zeilenzahl");
+    const auto n = rows.size();
+    model.SeasonDayPoints.assign(n, TArrayOfSmallint(kMatchdays + 1, 0));
+    model.SeasonRunningTotals.assign(n, TArrayOfInteger(kMatchdays + 1, 0));
+    for (std::size_t position = 0; position < n; ++position) {
+        const SeasonTableRow &row = rows[position];
+        if (progress)
+            progress->advance();
+        if (row.lftNr != static_cast<qint64>(position) + 1)
+            model.rowsNumberedInOrder = false;
+        // Rows are numbered 1 … N; a row outside that range has no model row.
+        if (row.lftNr < 1 || row.lftNr > static_cast<qint64>(n))
+            continue;
+        const auto i = static_cast<std::size_t>(row.lftNr - 1);
+        TArrayOfSmallint &points = model.SeasonDayPoints[i];
+        TArrayOfInteger &totals = model.SeasonRunningTotals[i];
+        points[0] = checkedNarrow<qint16>(row.spielerNr, "Spielernr");
+        totals[0] = points[0];
+        qint64 total = 0;
+        for (int day = 1; day <= kMatchdays; ++day) {
+            const qint64 value = row.points[static_cast<std::size_t>(day - 1)];
+            points[static_cast<std::size_t>(day)] = checkedNarrow<qint16>(value, "Spieltagspunkte");
+            total += value;
+            totals[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
+        }
+    }
+    const TDatenmodul1::LastCalculation last = store.ReadLastCalculation(model.season);
+    model.lastCalculationDate = last.date;
+    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
+    return model;
+}
+
+QString SeasonLabel(int year)
+{
+    return QStringLiteral("Saison ") + seasonCaption(year);
+}
+
+QString CalculationCaption(const SeasonModel &model)
+{
+    return QStringLiteral("Berechnung (%1)").arg(model.lastCalculationDate);
+}
+
+} // namespace orbisk
