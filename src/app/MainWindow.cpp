@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "PlayerLimit.h"
+#include "SeasonYear.h"
 #include "extras/AboutInfo.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
@@ -13,7 +14,6 @@
 #include "pages/StartPage.h"
 #include "pages/StartPicture.h"
 #include "print/PrintActions.h"
-#include "SeasonYear.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameBar.h"
 

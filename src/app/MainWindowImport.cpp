@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "calc/Calculation.h"
 #include "dialogs/ImportPreviewDialog.h"
 #include "import/ImportPreview.h"
@@ -11,7 +12,6 @@
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/ViewPage.h"
-#include "SeasonYear.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "DemoFolder.h"
 #include "Error.h"
 #include "LeagueHistory.h"
+#include "SeasonYear.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/StartPage.h"
 #include "pages/ViewPage.h"
-#include "SeasonYear.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,13 +2,13 @@
 #include "MainWindow.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/ViewPage.h"
-#include "season/LoadSeason.h"
 #include "player/PlayerLookup.h"
+#include "season/LoadSeason.h"
 #include "season/SeasonCharts.h"
-#include "SeasonYear.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,11 +2,11 @@
 #include "TerminalProgress.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "TerminalText.h"
 #include "calc/Calculation.h"
 #include "grid/NamedRows.h"
 #include "season/LoadSeason.h"
-#include "SeasonYear.h"
 
 namespace orbisk::cli {
 

@@ -2,10 +2,10 @@
 #include "TerminalProgress.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "import/ImportPreview.h"
 #include "import/ImportSettings.h"
 #include "import/SeasonImport.h"
-#include "SeasonYear.h"
 
 namespace orbisk::cli {
 

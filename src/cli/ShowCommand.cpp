@@ -2,8 +2,8 @@
 #include "ViewRequest.h"
 
 #include "Error.h"
-#include "grid/ViewWriters.h"
 #include "SeasonYear.h"
+#include "grid/ViewWriters.h"
 
 #include <QStringList>
 

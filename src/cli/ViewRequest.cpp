@@ -2,11 +2,11 @@
 
 #include "Command.h"
 #include "Error.h"
+#include "SeasonYear.h"
 #include "grid/ViewWriters.h"
 #include "player/PlayerLookup.h"
 #include "season/LoadSeason.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 #include <optional>

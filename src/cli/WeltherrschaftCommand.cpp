@@ -2,10 +2,10 @@
 #include "Command.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "TerminalText.h"
 #include "import/PlayerNameRule.h"
 #include "player/PlayerLookup.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 

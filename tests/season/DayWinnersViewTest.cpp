@@ -1,7 +1,7 @@
 #include "season/DayWinnersView.h"
 #include "TestLeague.h"
-#include "season/LoadSeason.h"
 #include "calc/Calculation.h"
+#include "season/LoadSeason.h"
 #include "store/Schema.h"
 
 #include <gtest/gtest.h>

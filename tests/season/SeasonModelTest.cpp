@@ -1,7 +1,7 @@
-#include "season/LoadSeason.h"
-#include "rules/Ranking.h"
 #include "Error.h"
 #include "TestLeague.h"
+#include "rules/Ranking.h"
+#include "season/LoadSeason.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "SeasonYear.h"
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
-#include "SeasonYear.h"
 
 #include <QSet>
 

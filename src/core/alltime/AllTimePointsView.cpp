@@ -3,9 +3,9 @@
 #include "alltime/AllTimeViews.h"
 
 #include "Checked.h"
+#include "SeasonYear.h"
 #include "grid/GridSort.h"
 #include "season/SeasonCharts.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "alltime/AllTimeGrid.h"
 #include "alltime/AllTimeViews.h"
 
-#include "grid/GridSort.h"
 #include "SeasonYear.h"
+#include "grid/GridSort.h"
 
 #include <algorithm>
 #include <array>

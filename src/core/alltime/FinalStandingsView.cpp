@@ -3,8 +3,8 @@
 #include "alltime/AllTimeViews.h"
 
 #include "Error.h"
-#include "grid/GridSort.h"
 #include "SeasonYear.h"
+#include "grid/GridSort.h"
 
 namespace orbisk {
 

@@ -3,10 +3,10 @@
 #include "Checked.h"
 #include "Error.h"
 #include "PlayerLimit.h"
+#include "SeasonYear.h"
 #include "calc/CalcSteps.h"
 #include "season/LoadSeason.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "SeasonYear.h"
 #include "rules/Ranking.h"
 #include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 #include <map>

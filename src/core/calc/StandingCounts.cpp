@@ -1,8 +1,8 @@
 // Step 2: match days leading, last, on a paying place and with a repdigit total.
 #include "calc/CalcSteps.h"
 
-#include "rules/Repdigit.h"
 #include "rules/Ranking.h"
+#include "rules/Repdigit.h"
 #include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
 

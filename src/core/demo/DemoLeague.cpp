@@ -1,9 +1,9 @@
 #include "demo/DemoLeague.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "grid/NamedRows.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "extras/HonoursViews.h"
 
+#include "SeasonYear.h"
 #include "extras/Rulebook.h"
 #include "grid/NamedRows.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "extras/WeltherrschaftContent.h"
 
+#include "SeasonYear.h"
 #include "grid/NamedRows.h"
 #include "league/HonoursSettings.h"
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 namespace orbisk {
 

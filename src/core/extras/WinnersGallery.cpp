@@ -1,9 +1,9 @@
 #include "extras/WinnersGallery.h"
 
+#include "SeasonYear.h"
 #include "grid/NamedRows.h"
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 namespace orbisk {
 

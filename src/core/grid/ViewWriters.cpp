@@ -1,7 +1,7 @@
 #include "grid/ViewWriters.h"
 
-#include "TerminalText.h"
 #include "SeasonYear.h"
+#include "TerminalText.h"
 
 #include <QLocale>
 #include <QRegularExpression>

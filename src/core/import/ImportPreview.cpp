@@ -2,9 +2,9 @@
 #include "import/ImportPreview.h"
 
 #include "Checked.h"
+#include "SeasonYear.h"
 #include "grid/NamedRows.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <deque>
 #include <map>

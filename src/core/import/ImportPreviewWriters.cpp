@@ -1,8 +1,8 @@
 // The preview's change list written out for orbisk-cli import --dry-run.
 #include "import/ImportPreview.h"
 
-#include "TerminalText.h"
 #include "SeasonYear.h"
+#include "TerminalText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

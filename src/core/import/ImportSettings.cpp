@@ -1,8 +1,8 @@
 #include "import/ImportSettings.h"
 
 #include "Error.h"
-#include "league/IniFile.h"
 #include "SeasonYear.h"
+#include "league/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "Error.h"
 #include "PlayerLimit.h"
+#include "SeasonYear.h"
 #include "Types.h"
 #include "import/ReaderProcess.h"
 #include "import/WorkbookReader.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 
 #include <QRegularExpression>
 

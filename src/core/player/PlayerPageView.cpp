@@ -2,10 +2,10 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "SeasonYear.h"
 #include "league/LeagueFiles.h"
 #include "store/Datenmodul.h"
 #include "store/Schema.h"
-#include "SeasonYear.h"
 
 #include <QStringList>
 

@@ -24,7 +24,8 @@ struct SeasonExtremes {
     std::array<qint16, 18> SecondHalfMin{};
 };
 
-// A season's match-day points in memory, as the league's rules and the views read them. Row i is the season-table row whose lftNr is i + 1.
+// A season's match-day points in memory, as the league's rules and the views read them. Row i is
+// the season-table row whose lftNr is i + 1.
 struct SeasonModel {
     int year = 0;
     QString season; // the season's name, e.g. "2004"

@@ -1,9 +1,8 @@
 #include "season/LoadSeason.h"
 
 #include "Checked.h"
-#include "store/Datenmodul.h"
 #include "SeasonYear.h"
-
+#include "store/Datenmodul.h"
 
 namespace orbisk {
 

@@ -2,8 +2,8 @@
 #include "rules/Ranking.h"
 
 #include "Error.h"
-#include "rules/Repdigit.h"
 #include "grid/GridSort.h"
+#include "rules/Repdigit.h"
 #include "season/SeasonCharts.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "site/SitePlan.h"
 
+#include "SeasonYear.h"
 #include "site/HtmlText.h"
 #include "site/SiteNames.h"
-#include "SeasonYear.h"
 
 #include <algorithm>
 

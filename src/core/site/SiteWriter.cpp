@@ -1,6 +1,7 @@
 #include "site/SiteWriter.h"
 
 #include "Error.h"
+#include "SeasonYear.h"
 #include "extras/HonoursViews.h"
 #include "season/LoadSeason.h"
 #include "site/HtmlText.h"
@@ -11,7 +12,6 @@
 #include "site/SitePlan.h"
 #include "site/SiteStyle.h"
 #include "store/Datenmodul.h"
-#include "SeasonYear.h"
 #include "views/ViewRegistry.h"
 
 #include <QDateTime>

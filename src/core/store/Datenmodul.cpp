@@ -2,8 +2,8 @@
 
 #include "Checked.h"
 #include "Error.h"
-#include "store/Schema.h"
 #include "SeasonYear.h"
+#include "store/Schema.h"
 #include "store/Statement.h"
 
 #include <QDate>

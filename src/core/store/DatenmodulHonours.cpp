@@ -3,8 +3,8 @@
 #include "store/Datenmodul.h"
 
 #include "Error.h"
-#include "store/Schema.h"
 #include "SeasonYear.h"
+#include "store/Schema.h"
 #include "store/Statement.h"
 
 namespace orbisk {

@@ -3,9 +3,9 @@
 
 #include "Checked.h"
 #include "Error.h"
+#include "SeasonYear.h"
 #include "store/IntegerRows.h"
 #include "store/Schema.h"
-#include "SeasonYear.h"
 #include "store/Statement.h"
 
 #include <QDate>

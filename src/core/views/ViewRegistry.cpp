@@ -5,8 +5,8 @@
 #include "extras/HonoursViews.h"
 #include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
-#include "season/DayWinnersView.h"
 #include "rules/SeasonModel.h"
+#include "season/DayWinnersView.h"
 #include "season/SeasonRecordsView.h"
 #include "season/SeasonViews.h"
 
