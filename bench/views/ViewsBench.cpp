@@ -4,6 +4,7 @@
 #include "grid/ViewWriters.h"
 #include "season/LoadSeason.h"
 #include "season/SeasonViews.h"
+#include "views/ViewRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +37,22 @@ const Season &season(int players)
 
 const QLocale german(QLocale::German, QLocale::Germany);
 
+// The view as its descriptor builds it.
+View build(SeasonView view, const Season &s)
+{
+    ViewContext context{std::nullopt, s.names};
+    context.season = &s.model;
+    context.locale = german;
+    return SeasonTableView(view).buildContent(context);
+}
+
 void BM_BuildSeasonView(benchmark::State &state)
 {
     const auto view = static_cast<SeasonView>(state.range(0));
     const Season &s = season(static_cast<int>(state.range(1)));
-    state.SetLabel(seasonViewName(view).toStdString());
+    state.SetLabel(SeasonTableView(view).slug.toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildSeasonView(view, s.model, s.names, german));
+        benchmark::DoNotOptimize(build(view, s));
     state.counters["rows"] = s.model.SeasonRows;
 }
 
@@ -51,10 +61,12 @@ void BM_BuildAndSortForMenuPick(benchmark::State &state)
 {
     const auto view = static_cast<SeasonView>(state.range(0));
     const Season &s = season(static_cast<int>(state.range(1)));
-    state.SetLabel(seasonViewName(view).toStdString());
+    const ViewDescriptor &descriptor = SeasonTableView(view);
+    state.SetLabel(descriptor.slug.toStdString());
     for (auto _ : state) {
-        View content = BuildSeasonView(view, s.model, s.names, german);
-        SortForMenuPick(view, content);
+        View content = build(view, s);
+        if (descriptor.pickOrder)
+            descriptor.pickOrder(content);
         benchmark::DoNotOptimize(content);
     }
 }
@@ -63,7 +75,7 @@ void BM_BuildAndSortForMenuPick(benchmark::State &state)
 void BM_SortByMatchday(benchmark::State &state)
 {
     const Season &s = season(static_cast<int>(state.range(0)));
-    const View content = BuildSeasonView(SeasonView::Punkte, s.model, s.names, german);
+    const View content = build(SeasonView::Punkte, s);
     for (auto _ : state) {
         Grid grid = content.grids.front();
         SortGridRows(grid, 17, true);
@@ -74,7 +86,7 @@ void BM_SortByMatchday(benchmark::State &state)
 void BM_WriteJson(benchmark::State &state)
 {
     const Season &s = season(static_cast<int>(state.range(0)));
-    const View content = BuildSeasonView(SeasonView::Punkte, s.model, s.names, german);
+    const View content = build(SeasonView::Punkte, s);
     for (auto _ : state)
         benchmark::DoNotOptimize(ViewToJson(content));
 }

@@ -13,7 +13,7 @@
 #include "pages/SeasonViewPage.h"
 #include "pages/StartPage.h"
 #include "pages/StartPicture.h"
-#include "print/PrintActions.h"
+#include "printing/PrintActions.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameBar.h"
 
@@ -369,17 +369,17 @@ ViewPage &MainWindow::pageOf(const ViewDescriptor &view)
 
 SeasonViewPage *MainWindow::seasonPage(SeasonView view)
 {
-    return qobject_cast<SeasonViewPage *>(viewPage(seasonViewName(view)));
+    return qobject_cast<SeasonViewPage *>(&pageOf(SeasonTableView(view)));
 }
 
 DayWinnersPage *MainWindow::dayWinnersPage()
 {
-    return qobject_cast<DayWinnersPage *>(viewPage(QStringLiteral("tagessieger")));
+    return qobject_cast<DayWinnersPage *>(&pageOf(ViewWithLayout(ViewLayout::DayWinners)));
 }
 
 SeasonRecordsPage *MainWindow::seasonRecordsPage()
 {
-    return qobject_cast<SeasonRecordsPage *>(viewPage(QStringLiteral("zahlenwerte")));
+    return qobject_cast<SeasonRecordsPage *>(&pageOf(ViewWithLayout(ViewLayout::SeasonRecords)));
 }
 
 QWidget *MainWindow::currentPage() const

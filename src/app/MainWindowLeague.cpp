@@ -1,7 +1,7 @@
 // The main window's league: loading it at the start, opening another, remembering the last.
 #include "MainWindow.h"
 
-#include "DemoFolder.h"
+#include "demofolder/DemoFolder.h"
 #include "Error.h"
 #include "LeagueHistory.h"
 #include "SeasonYear.h"

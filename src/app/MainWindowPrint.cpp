@@ -2,8 +2,8 @@
 #include "MainWindow.h"
 
 #include "pages/ViewPage.h"
-#include "print/PrintActions.h"
-#include "print/PrintJobs.h"
+#include "printing/PrintActions.h"
+#include "views/ViewPrintJobs.h"
 
 #include <QStackedWidget>
 
@@ -19,7 +19,7 @@ void MainWindow::printShown(PrintKind kind)
         m_print->previewChart(page->chartView(), page->descriptor().title);
         return;
     }
-    const std::vector<PrintJob> jobs = PrintJobsFor(page->descriptor().slug, page->content());
+    const std::vector<PrintJob> jobs = PrintJobsFor(page->descriptor(), page->content());
     switch (kind) {
     case PrintKind::Printer:
         m_print->print(jobs);

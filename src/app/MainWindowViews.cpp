@@ -202,8 +202,7 @@ void MainWindow::playerMenuClick(const QString &name)
     m_playerMenu->tick(name);
     m_selection.selectedPlayerName = name;
     selectionChanged();
-    const ViewDescriptor *view = FindView(QStringLiteral("spieler"));
-    pickView(*view, 0, FindPlayerByName(m_names, name));
+    pickView(ViewWithLayout(ViewLayout::PlayerPage), 0, FindPlayerByName(m_names, name));
 }
 
 void MainWindow::btGrafikClick()

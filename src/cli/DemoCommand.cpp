@@ -1,6 +1,6 @@
 #include "Command.h"
 
-#include "DemoFolder.h"
+#include "demofolder/DemoFolder.h"
 #include "TerminalProgress.h"
 
 #include <QDir>

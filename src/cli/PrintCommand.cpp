@@ -3,8 +3,8 @@
 #include "ViewRequest.h"
 
 #include "Error.h"
-#include "GridPainter.h"
-#include "print/PrintJobs.h"
+#include "paint/GridPainter.h"
+#include "views/ViewPrintJobs.h"
 
 namespace orbisk::cli {
 
@@ -18,7 +18,7 @@ static int runPrint(Context &context)
 
     auto store = context.openStore();
     const View view = buildRequestedView(*store, request);
-    const std::vector<PrintJob> jobs = PrintJobsFor(request.descriptor->slug, view);
+    const std::vector<PrintJob> jobs = PrintJobsFor(*request.descriptor, view);
     if (jobs.empty())
         throw Error(Error::Kind::Input,
                     QStringLiteral("Die Ansicht %1 hat keine Tabelle zum Drucken.")

@@ -69,7 +69,7 @@ View buildRequestedView(TDatenmodul1 &store, const ViewRequest &request)
     ViewContext context{store, names};
     context.leagueDir = request.leagueDir;
     if (view.scope == ViewScope::Season) {
-        model = LoadSeason(store, seasonOf(store, request.season));
+        model = ReadSeason(store, seasonOf(store, request.season));
         ComputeSeasonExtremes(*model);
         context.season = &*model;
     }

@@ -6,6 +6,7 @@
 #include "calc/Calculation.h"
 #include "grid/Grid.h"
 #include "store/Statement.h"
+#include "views/ViewRegistry.h"
 
 #include <QStringList>
 
@@ -22,6 +23,15 @@ inline const QString kEmil = QStringLiteral("Emil Fink");
 inline const QString kXaver = QStringLiteral("Xaver Au");
 inline const QString kYvonne = QStringLiteral("Yvonne Bach");
 inline const QString kZeno = QStringLiteral("Zeno Cron");
+
+// A view as the registry builds it for the league: its slug and caption from its descriptor.
+inline View registryView(TestLeague &league, const QString &slug, int player = 0)
+{
+    const PlayerNames names = league.store().PlayerDisplayNames();
+    ViewContext context{league.store(), names};
+    context.player = player;
+    return FindView(slug)->buildContent(context);
+}
 
 // The texts of one grid row.
 inline QStringList rowTexts(const Grid &grid, int row)

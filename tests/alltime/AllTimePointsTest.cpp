@@ -150,7 +150,7 @@ TEST(GesamtpunkteView, TableAndChartFromTheStore)
 {
     TestLeague league;
     twoSeasons(league);
-    const View view = BuildGesamtpunkteView(LoadAllTimeData(league.store(), kGesamtpunkteReads));
+    const View view = registryView(league, u"gesamtpunkte"_s);
     EXPECT_EQ(view.view, u"gesamtpunkte"_s);
     EXPECT_TRUE(view.season.isEmpty());
     EXPECT_EQ(view.title, u"Gesamtpunkte"_s);

@@ -12,7 +12,7 @@ namespace {
 
 View bestwerte(TestLeague &league)
 {
-    return BuildBestwerteView(LoadAllTimeData(league.store(), kBestwerteReads));
+    return registryView(league, u"bestwerte"_s);
 }
 
 QStringList mark(const QString &rank, const QString &name, int points, const QString &day,

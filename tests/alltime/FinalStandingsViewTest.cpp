@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FinalStandings, EverySeasonTotalRankedWithoutTheSelection)
 {
-    const View view = BuildEndstaendeView(data);
+    const View view = registryView(league, u"endstaende"_s);
     EXPECT_EQ(view.view, u"endstaende"_s);
     EXPECT_TRUE(view.season.isEmpty());
     EXPECT_EQ(view.title, u"Endstände"_s);

@@ -97,8 +97,10 @@ TEST(GapView, GapsToTheLeaderAndToThePlayerAbove)
 {
     // Spieler 03 ties with Spieler 02; Spieler 26 opens the second grid.
     const View view = BuildGesamtabstandView(league(27, {3}), 25);
-    EXPECT_EQ(view.view, u"gesamtabstand"_s);
-    EXPECT_EQ(view.title, u"Abstand"_s);
+    // Its name and caption are the descriptor's, which the registry gives every build.
+    const ViewDescriptor *descriptor = FindView(u"gesamtabstand"_s);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_EQ(descriptor->title, u"Abstand"_s);
     EXPECT_TRUE(view.season.isEmpty());
     ASSERT_EQ(view.grids.size(), 2u);
     const Grid &first = view.grids[0];

@@ -65,7 +65,6 @@ TEST(RankingView, EachRankingSumsItsOwnColumn)
                                         league.q(u"Tagesletzter"_s), league.q(u"Gesamtfuehrend"_s),
                                         league.q(u"Gesamtletzter"_s), league.q(u"Zahlender"_s),
                                         league.q(u"Schnapszahl"_s), league.q(u"Spielernr"_s)));
-    const AllTimeData data = LoadAllTimeData(league.store(), kRankingReads);
     const struct {
         AllTimeRanking ranking;
         const char16_t *view;
@@ -89,7 +88,7 @@ TEST(RankingView, EachRankingSumsItsOwnColumn)
     ASSERT_EQ(std::size(cases), allTimeRankings().size());
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.view).toStdString());
-        const View view = BuildRankingView(c.ranking, data);
+        const View view = registryView(league, QString::fromUtf16(c.view));
         EXPECT_EQ(view.view, QString::fromUtf16(c.view));
         EXPECT_TRUE(view.season.isEmpty());
         EXPECT_EQ(view.title, QString::fromUtf16(c.title));

@@ -1,7 +1,7 @@
 // "Drucken", "Druckvorschau" and "Als PDF speichern…" without a real printer.
-#include "print/PrintActions.h"
-#include "GridPainter.h"
-#include "print/PrinterOutput.h"
+#include "printing/PrintActions.h"
+#include "paint/GridPainter.h"
+#include "printing/PrinterOutput.h"
 #include "widgets/ChartWidget.h"
 
 #include <QApplication>

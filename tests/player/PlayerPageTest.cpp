@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "player/PlayerLookup.h"
 #include "player/PlayerPageView.h"
+#include "views/ViewRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,12 @@ protected:
 TEST_F(PlayerPage, SeasonLinesAndCareerCounters)
 {
     const View view = page("Alf Ahrens", {171, -12});
-    EXPECT_EQ(view.view, QStringLiteral("spieler"));
+    // The page the Spieler menu shows carries its view's name.
+    const PlayerNames names = league.store().PlayerDisplayNames();
+    ViewContext context{league.store(), names};
+    context.player = FindPlayerByName(names, QStringLiteral("Alf Ahrens"));
+    EXPECT_EQ(ViewWithLayout(ViewLayout::PlayerPage).buildContent(context).view,
+              QStringLiteral("spieler"));
     ASSERT_EQ(view.grids.size(), 1u);
     EXPECT_EQ(view.grids.front().name, QStringLiteral("Pn_Spieler_saisons"));
     EXPECT_EQ(view.grids.front().fixedRows, 0);

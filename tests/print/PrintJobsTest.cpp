@@ -1,6 +1,6 @@
 // What "Drucken" prints for each view, and the gap grids joined into one table.
-#include "print/PrintJobs.h"
 #include "Error.h"
+#include "views/ViewPrintJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ TEST(PrintJobs, GapGridsJoinIntoOneTable)
     const std::vector<Grid> gaps = {gridOf("Gap0", 25, 5, QStringLiteral("a")),
                                     gridOf("Gap1", 25, 5, QStringLiteral("b")),
                                     gridOf("Gap2", 25, 5, QStringLiteral("c"))};
-    const std::vector<PrintJob> jobs =
-        PrintJobsFor(QStringLiteral("gesamtabstand"), viewOf("gesamtabstand", "Abstand", gaps));
+    const std::vector<PrintJob> jobs = PrintJobsFor(*FindView(QStringLiteral("gesamtabstand")),
+                                                    viewOf("gesamtabstand", "Abstand", gaps));
     ASSERT_EQ(jobs.size(), 1u);
     const Grid &table = jobs.front().grid;
     ASSERT_EQ(table.rowCount(), 76); // one header row, 75 data rows
@@ -132,11 +132,12 @@ TEST(PrintJobs, JobsByView)
                 {gridOf("Grid_Tagessieger", 2), gridOf("Grid_Tagesletzter", 2)}),
          {{"Tagessieger / Tagesletzter", "Grid_Tagessieger", Orientation::Portrait, 0},
           {"Tagessieger / Tagesletzter", "Grid_Tagesletzter", Orientation::Portrait, 0}}},
-        {"sieger", viewOf("sieger", "Sieger", {}), {}},
+        {"ahnengallerie", viewOf("ahnengallerie", "Sieger", {}), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.view);
-        const std::vector<PrintJob> jobs = PrintJobsFor(QString::fromLatin1(c.view), c.content);
+        const std::vector<PrintJob> jobs =
+            PrintJobsFor(*FindView(QString::fromLatin1(c.view)), c.content);
         ASSERT_EQ(jobs.size(), c.jobs.size());
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             SCOPED_TRACE("job " + std::to_string(i + 1));
@@ -153,7 +154,7 @@ TEST(PrintJobs, JobsByView)
 TEST(PrintJobs, AllTimeViewWithoutItsGridFails)
 {
     try {
-        PrintJobsFor(QStringLiteral("tagessiege"),
+        PrintJobsFor(*FindView(QStringLiteral("tagessiege")),
                      viewOf("tagessiege", "Tagessiege", {gridOf("Grid_Anders", 2)}));
         FAIL() << "no error";
     } catch (const Error &e) {

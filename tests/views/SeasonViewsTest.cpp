@@ -53,10 +53,11 @@ TEST(SeasonViews, LayoutOfEveryView)
     for (const LayoutCase &c : layouts) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_EQ(seasonViewName(c.view), name);
-        EXPECT_EQ(seasonViewFromName(name), c.view);
-        EXPECT_EQ(seasonViewTraits(c.view).clickDescending, c.descending);
-        EXPECT_EQ(seasonViewTraits(c.view).sortsRows, c.view != SeasonView::Durchschnitt);
+        const ViewDescriptor &descriptor = SeasonTableView(c.view);
+        EXPECT_EQ(descriptor.slug, name);
+        EXPECT_EQ(FindView(name)->seasonTable, c.view);
+        EXPECT_EQ(descriptor.clickDescending, c.descending);
+        EXPECT_EQ(descriptor.pickOrder != nullptr, c.view != SeasonView::Durchschnitt);
 
         const View view = season.build(c.view);
         EXPECT_EQ(view.view, name);
@@ -98,15 +99,15 @@ TEST(SeasonViews, LayoutOfEveryView)
             EXPECT_TRUE(view.charts.empty());
         }
     }
-    EXPECT_FALSE(seasonViewFromName(QStringLiteral("Punkte")));
-    EXPECT_EQ(allSeasonViews().size(), 8u);
+    EXPECT_FALSE(FindView(QStringLiteral("Punkte")));
+    EXPECT_EQ(SeasonTables().size(), 8u);
 }
 
 TEST(SeasonViews, EmptySeasonShowsTheHeaderRowOnly)
 {
     const MemorySeason season({});
-    for (const SeasonView view : allSeasonViews()) {
-        SCOPED_TRACE(seasonViewName(view).toStdString());
+    for (const SeasonView view : SeasonTables()) {
+        SCOPED_TRACE(SeasonTableView(view).slug.toStdString());
         const View content = season.build(view);
         EXPECT_EQ(content.grids.front().rowCount(), 1);
         for (const Chart &chart : content.charts) {
@@ -264,11 +265,12 @@ TEST(SeasonViews, MenuPickOrdersByNameExceptDurchschnitt)
                                {QStringLiteral("Ärne Bo"), {2}},
                                {QStringLiteral("Anna Berg"), {3}},
                                {QStringLiteral("Bernd Alt"), {4}}});
-    for (const SeasonView view : allSeasonViews()) {
-        SCOPED_TRACE(seasonViewName(view).toStdString());
+    for (const SeasonView view : SeasonTables()) {
+        SCOPED_TRACE(SeasonTableView(view).slug.toStdString());
         View content = season.build(view);
         const std::vector<Chart> charts = content.charts;
-        SortForMenuPick(view, content);
+        if (SeasonTableView(view).pickOrder)
+            SeasonTableView(view).pickOrder(content);
         const Grid &grid = content.grids.front();
         if (view == SeasonView::Durchschnitt)
             EXPECT_EQ(columnTexts(grid, 0),

@@ -46,8 +46,8 @@ TEST(UnplayedDays, SeasonViewsLeaveLaterDaysEmptyAndEndTheirLines)
 {
     for (const PlayedCase &c : playedCases) {
         const MemorySeason season(runningSeason(c.played), {}, c.played);
-        for (const SeasonView view : allSeasonViews()) {
-            SCOPED_TRACE(std::string(c.label) + " " + seasonViewName(view).toStdString());
+        for (const SeasonView view : SeasonTables()) {
+            SCOPED_TRACE(std::string(c.label) + " " + SeasonTableView(view).slug.toStdString());
             const View content = season.build(view);
             const Grid &grid = content.grids.front();
             ASSERT_EQ(grid.rowCount(), 4);

@@ -4,6 +4,7 @@
 #include "grid/Grid.h"
 #include "rules/SeasonModel.h"
 #include "season/SeasonViews.h"
+#include "views/ViewRegistry.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -49,9 +50,13 @@ struct MemorySeason {
         ComputeSeasonExtremes(model);
     }
 
+    // The view as its descriptor builds it, from this season alone.
     View build(SeasonView view, const QLocale &locale = QLocale(QLocale::German)) const
     {
-        return BuildSeasonView(view, model, names, locale);
+        ViewContext context{std::nullopt, names};
+        context.season = &model;
+        context.locale = locale;
+        return SeasonTableView(view).buildContent(context);
     }
 };
 

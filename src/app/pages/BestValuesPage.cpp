@@ -10,10 +10,6 @@ FourGridLayout bestValuesLayout()
 {
     FourGridLayout layout;
     layout.headingPanel = QStringLiteral("Pn_PersBestwerte_Kopf");
-    layout.grids = {QStringLiteral("Grid_Statistik_Bestwert"),
-                    QStringLiteral("Grid_Statistik_Badwert"),
-                    QStringLiteral("Grid_Statistik_PersBestwert"),
-                    QStringLiteral("Grid_Statistik_PersBadwert")};
     // Five columns of 20 + 110 + 25 + 35 + 45 pixels; the page keeps 94 pixels between them.
     layout.gridWidths = {235, 235, 235, 235};
     layout.sortsOnClick = {false, false, false, false};

@@ -10,9 +10,6 @@ FourGridLayout dayWinnersLayout()
 {
     FourGridLayout layout;
     layout.headingPanel = QStringLiteral("Pn_Tages_SL_Kopf");
-    layout.grids = {QStringLiteral("Grid_Tagessieger"), QStringLiteral("Grid_Tagessieger_Anzahl"),
-                    QStringLiteral("Grid_Tagesletzter_Anzahl"),
-                    QStringLiteral("Grid_Tagesletzter")};
     layout.gridWidths = {250, 180, 180, 250};
     layout.sortsOnClick = {false, true, true, false};
     layout.outerSpacer = 40;

@@ -70,7 +70,7 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &d
 
     for (int i = 0; i < kGrids; ++i) {
         auto *widget = new GridWidget(host.selection(), content);
-        widget->setObjectName(layout.grids[static_cast<std::size_t>(i)]);
+        widget->setObjectName(gridName(i));
         grid->addWidget(widget, 1, layoutColumnOf(i));
         grid->setColumnStretch(layoutColumnOf(i), layout.gridWidths[static_cast<std::size_t>(i)]);
         m_grids[static_cast<std::size_t>(i)] = widget;
@@ -95,7 +95,7 @@ void FourGridPage::showContent()
 {
     const View &shown = content();
     for (int i = 0; i < kGrids; ++i) {
-        const QString &name = m_layout.grids[static_cast<std::size_t>(i)];
+        const QString &name = gridName(i);
         const auto found = std::find_if(shown.grids.begin(), shown.grids.end(),
                                         [&](const Grid &g) { return g.name == name; });
         const int index =
@@ -105,6 +105,14 @@ void FourGridPage::showContent()
     }
     fitGridWidths();
     shareTextScale();
+}
+
+const QString &FourGridPage::gridName(int index) const
+{
+    // The descriptor names the view's four grids, left to right.
+    static const QString none;
+    const QStringList &names = descriptor().grids;
+    return index < names.size() ? names[index] : none;
 }
 
 const Grid &FourGridPage::grid(int index) const

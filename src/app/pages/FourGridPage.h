@@ -27,7 +27,6 @@ struct FourGridLayout {
     };
 
     QString headingPanel;               // the heading panel's object name
-    std::array<QString, 4> grids;       // object names, left to right
     std::array<int, 4> gridWidths{};    // layout widths
     std::array<bool, 4> sortsOnClick{}; // a click beside the name cell goes to GridClick
     int outerSpacer = 0;                // left of the first grid and right of the last
@@ -66,6 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The grids go to the widgets of the same name.
     void showContent() override;
+    // The object name of grid `index` (0 to 3, left to right), as the descriptor gives it.
+    const QString &gridName(int index) const;
 
 private:
     void fitGridWidths();

@@ -139,7 +139,7 @@ void PlayerPage::fill(const ViewContext &context)
 {
     // The season rows are made at the first fill; later seasons get rows as they come.
     if (seasonRowCount() == 0)
-        createSeasonRows(context.store.SeasonYears());
+        createSeasonRows(context.reader().SeasonYears());
     ViewPage::fill(context);
 }
 

@@ -10,8 +10,6 @@ FourGridLayout seasonRecordsLayout()
 {
     FourGridLayout layout;
     layout.headingPanel = QStringLiteral("Pn_Zahlenwerte_Kopf");
-    layout.grids = {QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
-                    QStringLiteral("Grid_BM_persoenlich"), QStringLiteral("Grid_NM_persoenlich")};
     layout.gridWidths = {225, 225, 225, 225};
     layout.sortsOnClick = {false, false, true, true};
     layout.outerSpacer = 25;

@@ -11,39 +11,24 @@
 
 namespace orbisk::app {
 
-namespace {
-
-SeasonView seasonViewOf(const ViewDescriptor &descriptor)
-{
-    const std::optional<SeasonView> view = seasonViewFromName(descriptor.slug);
-    if (!view)
-        throw Error::range(QStringLiteral("keine Saisonansicht: %1").arg(descriptor.slug));
-    return *view;
-}
-
-} // namespace
-
 SeasonViewPage::SeasonViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
-    : ViewPage(descriptor, host, parent), m_view(seasonViewOf(descriptor)),
-      m_grid(new GridWidget(host.selection(), this)), m_stack(new QStackedLayout(this))
+    : ViewPage(descriptor, host, parent), m_grid(new GridWidget(host.selection(), this)),
+      m_stack(new QStackedLayout(this))
 {
+    if (!descriptor.seasonTable || descriptor.grids.isEmpty())
+        throw Error::range(QStringLiteral("keine Saisonansicht: %1").arg(descriptor.slug));
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_grid->setObjectName(traits().grid);
+    m_grid->setObjectName(descriptor.grids.front());
     m_stack->addWidget(m_grid);
-    if (!traits().chart.isEmpty()) {
+    if (!descriptor.charts.isEmpty()) {
         m_chart = new ChartWidget(this);
-        m_chart->setObjectName(traits().chart);
+        m_chart->setObjectName(descriptor.charts.front());
         m_stack->addWidget(m_chart);
     }
     m_stack->setCurrentWidget(m_grid);
     connect(m_grid, &GridWidget::cellClicked, this, [this](int column, int row) {
-        gridClick(column, row, true, traits().clickDescending);
+        gridClick(column, row, true, this->descriptor().clickDescending);
     });
-}
-
-const SeasonViewTraits &SeasonViewPage::traits() const
-{
-    return seasonViewTraits(m_view);
 }
 
 void SeasonViewPage::showContent()
@@ -52,7 +37,7 @@ void SeasonViewPage::showContent()
     m_grid->setGrid(shown.grids.empty() ? nullptr : &shown.grids.front());
     if (m_chart && !shown.charts.empty()) {
         m_chart->setChart(shown.charts.front());
-        if (m_view == SeasonView::Abstand)
+        if (descriptor().hasButton(AbstandButton))
             m_abstand = AbstandAxis::fromChart(shown.charts.front());
     }
 }
@@ -78,7 +63,8 @@ void SeasonViewPage::picked(int)
 
 void SeasonViewPage::sortRows(int keyColumn, bool descending)
 {
-    if (!traits().sortsRows || mutableContent().grids.empty())
+    // A view whose menu pick leaves the rows in season order keeps them so (Durchschnitt).
+    if (!descriptor().pickOrder || mutableContent().grids.empty())
         return;
     SortGridRows(mutableContent().grids.front(), keyColumn, descending);
     m_grid->gridChanged();

@@ -21,8 +21,7 @@ class SeasonViewPage : public ViewPage {
 public:
     SeasonViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent = nullptr);
 
-    SeasonView view() const { return m_view; }
-    const SeasonViewTraits &traits() const;
+    SeasonView view() const { return *descriptor().seasonTable; }
     const Grid &grid() const;
 
     // GridClick on this page's grid, with the view's direction for mouse clicks.
@@ -48,7 +47,6 @@ protected:
     void showContent() override;
 
 private:
-    SeasonView m_view;
     GridWidget *m_grid;
     ChartWidget *m_chart = nullptr;
     QStackedLayout *m_stack;

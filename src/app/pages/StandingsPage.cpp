@@ -12,12 +12,6 @@
 
 namespace orbisk::app {
 
-namespace {
-
-const QString kStandings = QStringLiteral("Grid_Statistik_Endstaende");
-
-} // namespace
-
 StandingsPage::StandingsPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
     : ViewPage(descriptor, host, parent), m_standings(new GridWidget(host.selection(), this)),
       m_player(new GridWidget(host.selection(), this)), m_playerName(new QLabel(this))
@@ -52,7 +46,7 @@ void StandingsPage::showContent()
     const View &shown = content();
     const Grid *standings = nullptr;
     for (const Grid &grid : shown.grids) {
-        if (grid.name == kStandings)
+        if (grid.name == descriptor().grids.front())
             standings = &grid;
     }
     m_standings->setGrid(standings);

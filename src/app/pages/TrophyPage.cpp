@@ -73,7 +73,7 @@ TrophyPage::TrophyPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
     gallery->setGeometry(200, 28, 40, 26);
     connect(gallery, &QPushButton::clicked, this, &TrophyPage::galleryRequested);
     connect(this, &TrophyPage::galleryRequested, this,
-            [this] { this->host().showView(QStringLiteral("ahnengallerie")); });
+            [this] { this->host().showView(ViewWithLayout(ViewLayout::Gallery).slug); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,8 +11,7 @@ ViewPage::ViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *pa
 void ViewPage::fill(const ViewContext &context)
 {
     m_leagueDir = context.leagueDir;
-    if (m_descriptor.build)
-        setContent(m_descriptor.buildContent(context));
+    setContent(m_descriptor.buildContent(context));
 }
 
 void ViewPage::setContent(View content)

@@ -40,7 +40,7 @@ QString WeltherrschaftPage::path(const QString &picture) const
 
 void WeltherrschaftPage::fill(const ViewContext &context)
 {
-    showWeltherrschaft(BuildWeltherrschaftContent(context.store, context.leagueDir,
+    showWeltherrschaft(BuildWeltherrschaftContent(context.reader(), context.leagueDir,
                                                   readHonoursSettings(context.leagueDir)),
                        context.leagueDir);
     setFilled();

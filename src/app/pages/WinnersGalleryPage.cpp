@@ -55,7 +55,7 @@ WinnersGalleryPage::WinnersGalleryPage(const ViewDescriptor &descriptor, PageHos
 
 void WinnersGalleryPage::fill(const ViewContext &context)
 {
-    setGallery(BuildWinnersGallery(context.store, context.leagueDir), context.leagueDir);
+    setGallery(BuildWinnersGallery(context.reader(), context.leagueDir), context.leagueDir);
     setFilled();
 }
 

@@ -3,7 +3,7 @@
 #include "Checked.h"
 #include "Error.h"
 #include "SeasonYear.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 #include "store/Schema.h"
 
 #include <QSet>
@@ -14,8 +14,8 @@ namespace {
 
 class Loader {
 public:
-    Loader(TDatenmodul1 &store, AllTimeData &data, Progress *progress)
-        : m_store(store), m_data(data), m_progress(progress)
+    Loader(const LeagueReader &league, AllTimeData &data, Progress *progress)
+        : m_league(league), m_data(data), m_progress(progress)
     {
         // Position of each player in the list by SpielerNr; -1 for a number without a player.
         for (std::size_t p = 0; p < data.players.size(); ++p) {
@@ -50,7 +50,7 @@ private:
     bool hasPlayers(std::size_t s);
     void requireCalculated(std::size_t s, const QString &what);
 
-    TDatenmodul1 &m_store;
+    const LeagueReader &m_league;
     AllTimeData &m_data;
     Progress *m_progress;
     std::vector<int> m_playerIndex;
@@ -65,7 +65,7 @@ bool Loader::hasPlayers(std::size_t s)
         }
         return false;
     }
-    for (const SeasonTableRow &row : m_store.ReadSeasonTable(seasonName(m_data.years[s]))) {
+    for (const SeasonTableRow &row : m_league.ReadSeasonTable(seasonName(m_data.years[s]))) {
         if (row.spielerNr > 0)
             return true;
     }
@@ -80,7 +80,7 @@ void Loader::requireCalculated(std::size_t s, const QString &what)
 
 void Loader::readSeasonTables()
 {
-    const std::map<int, int> lastMatchdays = m_store.ReadLastMatchdays();
+    const std::map<int, int> lastMatchdays = m_league.ReadLastMatchdays();
     m_data.seasons.reserve(m_data.years.size());
     for (const int year : m_data.years) {
         AllTimeSeason season;
@@ -92,7 +92,7 @@ void Loader::readSeasonTables()
                                    .arg(season.lastMatchday)
                                    .arg(seasonCaption(year))
                                    .arg(kMatchdays));
-        const std::vector<SeasonTableRow> rows = m_store.ReadSeasonTable(seasonName(year));
+        const std::vector<SeasonTableRow> rows = m_league.ReadSeasonTable(seasonName(year));
         season.rows.reserve(rows.size());
         for (const SeasonTableRow &row : rows) {
             AllTimeSeasonRow &target = season.rows.emplace_back();
@@ -107,7 +107,7 @@ void Loader::readSeasonTables()
 
 PlayerSeasonValues Loader::readSeasonColumns(const QString &table, const char *what)
 {
-    const std::map<int, std::map<qint64, qint64>> stored = m_store.ReadSeasonColumns(table);
+    const std::map<int, std::map<qint64, qint64>> stored = m_league.ReadSeasonColumns(table);
     PlayerSeasonValues values(m_data.players.size(), std::vector<qint32>(m_data.years.size(), 0));
     for (std::size_t s = 0; s < m_data.years.size(); ++s) {
         step();
@@ -131,7 +131,7 @@ PlayerSeasonValues Loader::readSeasonColumns(const QString &table, const char *w
 void Loader::readCounts()
 {
     QStringList tables;
-    m_store.ListTables(tables);
+    m_league.ListTables(tables);
     QSet<QString> existing;
     for (const QString &table : std::as_const(tables))
         existing.insert(table.toLower());
@@ -148,7 +148,7 @@ void Loader::readCounts()
             continue;
         }
         // Of two rows of one player the last wins.
-        for (const SiegeLetzterRow &row : m_store.ReadPlayerStatsTable(season)) {
+        for (const SiegeLetzterRow &row : m_league.ReadPlayerStatsTable(season)) {
             const int p = playerIndex(row.spielerNr);
             if (p < 0)
                 continue;
@@ -176,17 +176,17 @@ int AllTimeLoadSteps(int seasons, AllTimeReads reads)
            ((reads.totals ? 2 : 0) + (reads.counts ? 1 : 0) + (reads.seasonTables ? 1 : 0));
 }
 
-int AllTimeLoadSteps(TDatenmodul1 &store, AllTimeReads reads)
+int AllTimeLoadSteps(const LeagueReader &league, AllTimeReads reads)
 {
-    return AllTimeLoadSteps(static_cast<int>(store.SeasonYears().size()), reads);
+    return AllTimeLoadSteps(static_cast<int>(league.SeasonYears().size()), reads);
 }
 
-AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads, Progress *progress)
+AllTimeData LoadAllTimeData(const LeagueReader &league, AllTimeReads reads, Progress *progress)
 {
     AllTimeData data;
     data.reads = reads;
-    data.years = store.SeasonYears();
-    for (const PlayerListEntry &player : store.ListPlayersWithNumbers())
+    data.years = league.SeasonYears();
+    for (const PlayerListEntry &player : league.ListPlayersWithNumbers())
         data.players.push_back({player.spielerNr, player.name});
     for (const AllTimePlayer &player : data.players) {
         if (player.spielerNr <= 0)
@@ -199,7 +199,7 @@ AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads, Progress *p
     if (data.names.empty())
         data.names.resize(1);
 
-    Loader loader(store, data, progress);
+    Loader loader(league, data, progress);
     // The season tables first: they also tell which seasons have players.
     if (reads.seasonTables)
         loader.readSeasonTables();

@@ -4,6 +4,7 @@
 #include "Types.h"
 #include "alltime/AllTimeRanking.h"
 #include "grid/NamedRows.h"
+#include "store/LeagueReader.h"
 
 #include <QString>
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace orbisk {
-
-class TDatenmodul1;
 
 // A player of the player list (the "Spieler" menu).
 struct AllTimePlayer {
@@ -70,11 +69,11 @@ struct AllTimeData {
 // 0 … 34 or a value beyond its storage is a range error.
 // Advances `progress` by one step per season and table read (AllTimeLoadSteps in all); the
 // caller starts and finishes the phase.
-AllTimeData LoadAllTimeData(TDatenmodul1 &store, AllTimeReads reads = AllTimeReads::all(),
+AllTimeData LoadAllTimeData(const LeagueReader &league, AllTimeReads reads = AllTimeReads::all(),
                             Progress *progress = nullptr);
 // The steps a load of `seasons` seasons reports; with a store, of the seasons it holds.
 int AllTimeLoadSteps(int seasons, AllTimeReads reads);
-int AllTimeLoadSteps(TDatenmodul1 &store, AllTimeReads reads);
+int AllTimeLoadSteps(const LeagueReader &league, AllTimeReads reads);
 
 // The message for a season that has players but no statistics yet; `what` names the missing
 // table or column.

@@ -124,8 +124,6 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
 View BuildGesamtpunkteView(const AllTimeData &data)
 {
     View view;
-    view.view = QStringLiteral("gesamtpunkte");
-    view.title = QStringLiteral("Gesamtpunkte");
     AllTimePointsTable table = BuildAllTimePointsTable(data);
     view.charts.push_back(BuildAllTimeChart(data, table.order));
     view.grids.push_back(std::move(table.grid));

@@ -16,18 +16,12 @@ const AllTimeRankingTraits &allTimeRankingTraits(AllTimeRanking ranking)
 {
     // In the order of the enum.
     static const std::array<AllTimeRankingTraits, kAllTimeRankingCount> table = {{
-        {QStringLiteral("tagessiege"), QStringLiteral("Grid_Statistik_Tagesiege"),
-         PlayerStat::Tagessieg, QStringLiteral("Tagessiege")},
-        {QStringLiteral("tagesletzte"), QStringLiteral("Grid_Statistik_Tageletzte"),
-         PlayerStat::Tagesletzter, QStringLiteral("Tagesletzte")},
-        {QStringLiteral("tabellenfuehrer"), QStringLiteral("Grid_Statistik_Fuehrender"),
-         PlayerStat::Gesamtfuehrend, QStringLiteral("Orbisk Tabellenführer")},
-        {QStringLiteral("tabellenletzter"), QStringLiteral("Grid_Statistik_Letzter"),
-         PlayerStat::Gesamtletzter, QStringLiteral("Orbisk Tabellenletzter")},
-        {QStringLiteral("zahlemann"), QStringLiteral("Grid_Statistik_Zahlemann"),
-         PlayerStat::Zahlender, QStringLiteral("Orbisk Zahlemann")},
-        {QStringLiteral("schnapszahlen"), QStringLiteral("Grid_Statistik_Schnapszahl"),
-         PlayerStat::Schnapszahl, QStringLiteral("Schnapsnasen")},
+        {QStringLiteral("Grid_Statistik_Tagesiege"), PlayerStat::Tagessieg},
+        {QStringLiteral("Grid_Statistik_Tageletzte"), PlayerStat::Tagesletzter},
+        {QStringLiteral("Grid_Statistik_Fuehrender"), PlayerStat::Gesamtfuehrend},
+        {QStringLiteral("Grid_Statistik_Letzter"), PlayerStat::Gesamtletzter},
+        {QStringLiteral("Grid_Statistik_Zahlemann"), PlayerStat::Zahlender},
+        {QStringLiteral("Grid_Statistik_Schnapszahl"), PlayerStat::Schnapszahl},
     }};
     return table[static_cast<std::size_t>(ranking)];
 }

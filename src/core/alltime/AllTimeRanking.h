@@ -21,10 +21,8 @@ enum class AllTimeRanking {
 inline constexpr std::size_t kAllTimeRankingCount = 6;
 
 struct AllTimeRankingTraits {
-    QString view;      // the command-line name, e.g. "tagessiege"
     QString grid;      // e.g. "Grid_Statistik_Tagesiege"
     PlayerStat column; // the Siege_Letzter column summed
-    QString title;     // the caption of the info label
 };
 
 const AllTimeRankingTraits &allTimeRankingTraits(AllTimeRanking ranking);

@@ -59,6 +59,8 @@ View BuildRankingView(AllTimeRanking ranking, const AllTimeData &data);
 
 // --- "Zahlenwerte" ---
 
+// The four grids of "bestwerte" in the order of its content (and of its page, left to right).
+const QStringList &BestwerteGrids();
 // "bestwerte": Grid_Statistik_Bestwert and Grid_Statistik_Badwert (the league's 25 best and
 // worst match-day scores and the scores tied with the 25th, at most 35), then
 // Grid_Statistik_PersBestwert and Grid_Statistik_PersBadwert (every player's own best and
@@ -73,6 +75,8 @@ LeagueRecords AllTimeLeagueRecords(const AllTimeData &data);
 
 // --- "Endstände" ---
 
+// The two grids of "endstaende" in the order of its content.
+const QStringList &EndstaendeGrids();
 // "endstaende": Grid_Statistik_Endstaende (every season total above or below 0, ranked) and
 // Grid_Endstaende_Spieler for the player `selectedSpielerNr` (0: none), with the label
 // lb_Endstaende_Spielername. A number not in the player list is an input error.

@@ -53,9 +53,9 @@ const QStringList &header()
     return texts;
 }
 
-Grid marksGrid(const char *name, int rowHeight)
+Grid marksGrid(const QString &name, int rowHeight)
 {
-    Grid grid = MakeAllTimeGrid(QLatin1String(name), {20, 110, 25, 35, 45}, 0, rowHeight, header());
+    Grid grid = MakeAllTimeGrid(name, {20, 110, 25, 35, 45}, 0, rowHeight, header());
     // Names and seasons on the left, match days on the right; the header in the normal face.
     grid.columnAlignment = {Grid::Align::Center, Grid::Align::Left, Grid::Align::Center,
                             Grid::Align::Right, Grid::Align::Left};
@@ -134,16 +134,24 @@ PersonalMarks scanPlayers(const AllTimeData &data)
 
 } // namespace
 
+const QStringList &BestwerteGrids()
+{
+    static const QStringList names{QStringLiteral("Grid_Statistik_Bestwert"),
+                                   QStringLiteral("Grid_Statistik_Badwert"),
+                                   QStringLiteral("Grid_Statistik_PersBestwert"),
+                                   QStringLiteral("Grid_Statistik_PersBadwert")};
+    return names;
+}
+
 View BuildBestwerteView(const AllTimeData &data)
 {
     RequireAllTimeReads(data.reads.seasonTables, "die Saisontabellen");
     View view;
-    view.view = QStringLiteral("bestwerte");
-    view.title = QStringLiteral("Zahlenwerte");
 
     const LeagueLists league = scanLeague(data);
-    Grid best = marksGrid("Grid_Statistik_Bestwert", 20);
-    Grid worst = marksGrid("Grid_Statistik_Badwert", 20);
+    const QStringList &grids = BestwerteGrids();
+    Grid best = marksGrid(grids[0], 20);
+    Grid worst = marksGrid(grids[1], 20);
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < kTopLength && j < kTopLength && (shown(league.best, i) || shown(league.worst, j))) {
@@ -156,8 +164,8 @@ View BuildBestwerteView(const AllTimeData &data)
     SetRankTexts(worst, 0, 2);
 
     const PersonalMarks personal = scanPlayers(data);
-    Grid personalBest = marksGrid("Grid_Statistik_PersBestwert", 18);
-    Grid personalWorst = marksGrid("Grid_Statistik_PersBadwert", 18);
+    Grid personalBest = marksGrid(grids[2], 18);
+    Grid personalWorst = marksGrid(grids[3], 18);
     for (const AllTimePlayer &player : data.players) {
         const auto nr = static_cast<std::size_t>(std::max(player.spielerNr, 0));
         appendMark(personalBest, player.spielerNr > 0 ? personal.best[nr] : DayMark{}, data.names,

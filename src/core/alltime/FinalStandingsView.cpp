@@ -18,7 +18,7 @@ constexpr int kDefaultRowHeight = 24;
 Grid BuildPlayerFinalStandings(const Grid &standings, const QString &playerName)
 {
     Grid list;
-    list.name = QStringLiteral("Grid_Endstaende_Spieler");
+    list.name = EndstaendeGrids()[1];
     list.fixedRows = 1;
     list.fixedColumns = 0;
     list.nameColumn = 0;
@@ -49,6 +49,13 @@ Grid BuildPlayerFinalStandings(const Grid &standings, const QString &playerName)
     return list;
 }
 
+const QStringList &EndstaendeGrids()
+{
+    static const QStringList names{QStringLiteral("Grid_Statistik_Endstaende"),
+                                   QStringLiteral("Grid_Endstaende_Spieler")};
+    return names;
+}
+
 View BuildEndstaendeView(const AllTimeData &data, int selectedSpielerNr)
 {
     QString selected;
@@ -64,7 +71,7 @@ View BuildEndstaendeView(const AllTimeData &data, int selectedSpielerNr)
     }
 
     const AllTimePointsTable table = BuildAllTimePointsTable(data);
-    Grid standings = MakeAllTimeGrid(QStringLiteral("Grid_Statistik_Endstaende"),
+    Grid standings = MakeAllTimeGrid(EndstaendeGrids()[0],
                                      {50, 200, 100, 100}, 2, kDefaultRowHeight,
                                      {QStringLiteral("Platz"), QStringLiteral("Name"),
                                       QStringLiteral("Punkte"), QStringLiteral("Saison")});
@@ -86,8 +93,6 @@ View BuildEndstaendeView(const AllTimeData &data, int selectedSpielerNr)
     SetRankTexts(standings, 0, 2);
 
     View view;
-    view.view = QStringLiteral("endstaende");
-    view.title = QStringLiteral("Endstände");
     Grid list = BuildPlayerFinalStandings(standings, selected);
     view.grids.push_back(std::move(standings));
     view.grids.push_back(std::move(list));

@@ -68,8 +68,6 @@ std::vector<Grid> BuildGapGrids(const Grid &allTimePoints, int rowsPerGrid)
 View BuildGesamtabstandView(const AllTimeData &data, int rowsPerGrid)
 {
     View view;
-    view.view = QStringLiteral("gesamtabstand");
-    view.title = QStringLiteral("Abstand");
     view.grids = BuildGapGrids(BuildAllTimePointsTable(data).grid, rowsPerGrid);
     return view;
 }

@@ -53,8 +53,6 @@ View BuildRankingView(AllTimeRanking ranking, const AllTimeData &data)
     SetRankTexts(grid, 0, 2);
 
     View view;
-    view.view = traits.view;
-    view.title = traits.title;
     view.grids.push_back(std::move(grid));
     return view;
 }

@@ -4,7 +4,7 @@
 #include "grid/NamedRows.h"
 #include "league/HonoursSettings.h"
 #include "league/LeagueFiles.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 
 namespace orbisk {
 
@@ -18,11 +18,11 @@ WeltherrschaftSide weltherrschaftSide(const QString &caption, const HonoursSetti
     return WeltherrschaftSide::None;
 }
 
-WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QString &leagueDir,
+WeltherrschaftContent BuildWeltherrschaftContent(const LeagueReader &league, const QString &leagueDir,
                                                  const HonoursSettings &settings)
 {
-    const std::vector<int> years = store.SeasonYears();
-    const PlayerNames names = store.PlayerDisplayNames();
+    const std::vector<int> years = league.SeasonYears();
+    const PlayerNames names = league.PlayerDisplayNames();
     const QString folder = QStringLiteral("Bilder");
     WeltherrschaftContent content;
     content.firstRestPicture = findLeaguePicture(leagueDir, folder, QStringLiteral("WH_Engel.jpg"));
@@ -30,7 +30,7 @@ WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QStr
         findLeaguePicture(leagueDir, folder, QStringLiteral("WH_Teufel.jpg"));
     for (std::size_t k = 0; k < years.size(); ++k) {
         const QString season = seasonName(years[k]);
-        const QString holder = PlayerNameOf(names, store.ReadWeltherrschaft(season));
+        const QString holder = PlayerNameOf(names, league.ReadWeltherrschaft(season));
         if (holder.isEmpty())
             continue;
         WeltherrschaftPanel panel;

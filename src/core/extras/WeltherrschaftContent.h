@@ -1,12 +1,13 @@
 #pragma once
 
+#include "store/LeagueReader.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace orbisk {
 
-class TDatenmodul1;
 struct HonoursSettings;
 
 // Which contender's side a Weltherrschaft panel belongs to.
@@ -46,7 +47,8 @@ WeltherrschaftSide weltherrschaftSide(const QString &caption, const HonoursSetti
 
 // Reads the holder of every season; pictures are looked up below `leagueDir`, a missing one
 // stays empty.
-WeltherrschaftContent BuildWeltherrschaftContent(TDatenmodul1 &store, const QString &leagueDir,
+WeltherrschaftContent BuildWeltherrschaftContent(const LeagueReader &league,
+                                                 const QString &leagueDir,
                                                  const HonoursSettings &settings);
 
 } // namespace orbisk

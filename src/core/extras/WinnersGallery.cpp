@@ -3,20 +3,20 @@
 #include "SeasonYear.h"
 #include "grid/NamedRows.h"
 #include "league/LeagueFiles.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 
 namespace orbisk {
 
-WinnersGallery BuildWinnersGallery(TDatenmodul1 &store, const QString &leagueDir)
+WinnersGallery BuildWinnersGallery(const LeagueReader &league, const QString &leagueDir)
 {
-    const std::vector<int> years = store.SeasonYears();
-    const PlayerNames names = store.PlayerDisplayNames();
+    const std::vector<int> years = league.SeasonYears();
+    const PlayerNames names = league.PlayerDisplayNames();
     WinnersGallery gallery;
     for (std::size_t i = 0; i < years.size(); ++i) {
         const int year = years[i];
         const QString season = seasonName(year);
         int points = 0;
-        const QString winner = PlayerNameOf(names, store.ReadSeasonWinner(season, points));
+        const QString winner = PlayerNameOf(names, league.ReadSeasonWinner(season, points));
         if (winner.isEmpty())
             continue;
         GalleryEntry entry;

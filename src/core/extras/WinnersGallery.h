@@ -1,12 +1,12 @@
 #pragma once
 
+#include "store/LeagueReader.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace orbisk {
-
-class TDatenmodul1;
 
 // One season of the winners gallery ("Ahnengallerie").
 struct GalleryEntry {
@@ -34,6 +34,6 @@ struct WinnersGallery {
 
 // Reads the gallery; the winner pictures are looked up below `leagueDir`. A missing picture
 // only leaves GalleryEntry::picture empty.
-WinnersGallery BuildWinnersGallery(TDatenmodul1 &store, const QString &leagueDir);
+WinnersGallery BuildWinnersGallery(const LeagueReader &league, const QString &leagueDir);
 
 } // namespace orbisk

@@ -4,7 +4,7 @@
 #include "Error.h"
 #include "SeasonYear.h"
 #include "league/LeagueFiles.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 #include "store/Schema.h"
 
 #include <QStringList>
@@ -87,22 +87,22 @@ int SeasonRowsPanelHeight(int scrollBoxHeight, int seasonCount)
     return scrollBoxHeight - 4 + 30 * std::max(0, seasonCount - 10);
 }
 
-View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leagueDir,
+View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QString &leagueDir,
                          const LeagueRecords &records, Progress *progress)
 {
-    const QString name = spielerNr > 0 ? store.PlayerDisplayName(spielerNr) : QString();
+    const QString name = spielerNr > 0 ? league.PlayerDisplayName(spielerNr) : QString();
     if (name.isEmpty())
         throw Error(Error::Kind::Input,
                     QStringLiteral("Es gibt keinen Spieler mit der Nummer %1.").arg(spielerNr));
     QStringList players;
-    store.ListPlayersByName(players);
+    league.ListPlayersByName(players);
     QStringList tables;
-    store.ListTables(tables);
-    const std::vector<int> years = store.SeasonYears();
+    league.ListTables(tables);
+    const std::vector<int> years = league.SeasonYears();
     const std::map<int, qint64> seasonPoints =
-        store.ReadPlayerSeasonColumns(schema::StatistikPunkte, spielerNr);
+        league.ReadPlayerSeasonColumns(schema::StatistikPunkte, spielerNr);
     const std::map<int, qint64> places =
-        store.ReadPlayerSeasonColumns(schema::StatistikPlatz, spielerNr);
+        league.ReadPlayerSeasonColumns(schema::StatistikPlatz, spielerNr);
 
     Grid lines;
     lines.name = QStringLiteral("Pn_Spieler_saisons");
@@ -116,7 +116,7 @@ View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leag
         const int year = years[i];
         const QString season = seasonName(year);
         const auto stored = seasonPoints.find(year);
-        if (stored == seasonPoints.end() && store.SeasonRowCount(season) > 0)
+        if (stored == seasonPoints.end() && league.SeasonRowCount(season) > 0)
             throw notCalculated(year);
         const qint64 points = stored == seasonPoints.end() ? 0 : stored->second;
         career.points = checkedNarrow<qint32>(career.points + points, "Punktesumme");
@@ -126,13 +126,13 @@ View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leag
             if (!tables.contains(schema::playerStatsTable(season), Qt::CaseInsensitive))
                 throw notCalculated(year);
             int winnerPoints = 0;
-            store.ReadSeasonWinner(season, winnerPoints);
-            const PlayerStatRow row = store.ReadPlayerStatRow(spielerNr, season);
+            league.ReadSeasonWinner(season, winnerPoints);
+            const PlayerStatRow row = league.ReadPlayerStatRow(spielerNr, season);
             texts << number(points, 4) << QStringLiteral("(von %1)").arg(number(winnerPoints, 4))
                   << QStringLiteral("Platz:") << number(stat(row, PlayerStat::Platz).value_or(0), 4)
-                  << QStringLiteral("(von %1)").arg(number(store.SeasonRowCount(season), 2));
+                  << QStringLiteral("(von %1)").arg(number(league.SeasonRowCount(season), 2));
             const bool newest = i + 1 == years.size();
-            career.days += newest ? store.ReadLastMatchday(season) : kMatchdays;
+            career.days += newest ? league.ReadLastMatchday(season) : kMatchdays;
             career.add(row);
         } else {
             texts << QStringLiteral(" --- ") << QStringLiteral("     ---")
@@ -161,7 +161,6 @@ View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leag
     const QString days = QStringLiteral("(von %1)").arg(number(career.days, 3));
 
     View view;
-    view.view = QStringLiteral("spieler");
     view.grids.push_back(std::move(lines));
     const auto label = [&view](const char *objectName, const QString &text) {
         view.labels.push_back({QLatin1String(objectName), text});
@@ -197,6 +196,22 @@ View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leag
                              findLeaguePicture(leagueDir, QStringLiteral("bilder/misc"), arrow),
                              hint});
     return view;
+}
+
+View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &leagueDir,
+                     Progress *progress)
+{
+    if (spielerNr <= 0)
+        throw Error(Error::Kind::Input, QStringLiteral("Es ist kein Spieler gewählt."));
+    const LeagueRecords records =
+        AllTimeLeagueRecords(LoadAllTimeData(league, kBestwerteReads, progress));
+    return BuildPlayerPageView(league, spielerNr, leagueDir, records, progress);
+}
+
+int PlayerPageSteps(const LeagueReader &league)
+{
+    return AllTimeLoadSteps(league, kBestwerteReads) +
+           kPlayerPageStepsPerSeason * static_cast<int>(league.SeasonYears().size());
 }
 
 } // namespace orbisk

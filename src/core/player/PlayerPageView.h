@@ -3,10 +3,9 @@
 #include "Progress.h"
 #include "alltime/AllTimeViews.h"
 #include "grid/Grid.h"
+#include "store/LeagueReader.h"
 
 namespace orbisk {
-
-class TDatenmodul1;
 
 // The player page (view "spieler") of player `spielerNr`, as the page shows it after a pick in
 // the Spieler menu:
@@ -26,8 +25,14 @@ class TDatenmodul1;
 // is not calculated yet: Error Database naming the season. Advances `progress` by
 // kPlayerPageStepsPerSeason a season; the caller starts and finishes the phase.
 inline constexpr int kPlayerPageStepsPerSeason = 50;
-View BuildPlayerPageView(TDatenmodul1 &store, int spielerNr, const QString &leagueDir,
+View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QString &leagueDir,
                          const LeagueRecords &records, Progress *progress = nullptr);
+// The page as the Spieler menu shows it: the league's records of all time read first, for the
+// "(Rekord: …)" beside the player's own scores. Advances `progress` by PlayerPageSteps(league).
+// A player number of 0 or less is an Error (Input): no player is chosen.
+View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &leagueDir,
+                     Progress *progress = nullptr);
+int PlayerPageSteps(const LeagueReader &league);
 
 // The player page's career counters: the caption beside each (UTF-8), the object name of the
 // label holding its value, and of the label beside the value (null for none).

@@ -30,11 +30,4 @@ PagePlan PlanJob(const PrintJob &job, const PrinterMetrics &printer, const TextH
 // fixed rows) of each further grid in turn. Sizes and the name come from the first grid.
 Grid JoinGrids(const std::vector<Grid> &grids);
 
-// What "Drucken" prints for a view, by the view's command-line name: the all-time tables with
-// their own titles, orientations and scales (the gap grids joined into one table, the four
-// grids of "bestwerte" as four jobs); any other view each of its grids under the view's
-// title, portrait, fitted. Empty for a view without a grid. Throws when an all-time view
-// lacks the grid it prints.
-std::vector<PrintJob> PrintJobsFor(const QString &viewName, const View &view);
-
 } // namespace orbisk

@@ -2,7 +2,7 @@
 
 #include "Error.h"
 #include "rules/DayLists.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 #include "store/Schema.h"
 
 #include <functional>
@@ -22,26 +22,26 @@ struct DaySource {
     std::function<QString(int spielerNr, PlayerStat stat)> count;
 };
 
-DaySource storedSource(TDatenmodul1 &store)
+DaySource storedSource(const LeagueReader &league, const QString &season)
 {
     DaySource source;
-    source.day = [&store](bool winners, int matchday) {
+    source.day = [&league, season](bool winners, int matchday) {
         TArrayOfInteger players(5, 0);
         int points = 0;
         try {
             if (winners)
-                store.ReadDayWinners(matchday, points, players);
+                league.ReadDayWinners(season, matchday, points, players);
             else
-                store.ReadDayLosers(matchday, points, players);
+                league.ReadDayLosers(season, matchday, points, players);
         } catch (const Error &) {
             players.assign(5, 0); // a failing read counts as no players
         }
         return std::make_pair(points, players);
     };
-    source.count = [&store](int spielerNr, PlayerStat stat) {
+    source.count = [&league, season](int spielerNr, PlayerStat stat) {
         // A failing read leaves that row's count empty and goes on.
         try {
-            return QString::number(store.ReadPlayerStat(spielerNr, stat));
+            return QString::number(league.ReadPlayerStat(season, spielerNr, stat));
         } catch (const Error &) {
             return QString();
         }
@@ -99,22 +99,37 @@ void fillDayGrid(Grid &grid, const DaySource &source, bool winners, int matchday
 
 } // namespace
 
-View BuildDayWinnersView(TDatenmodul1 &store, const SeasonModel &model, const PlayerNames &names,
+const QStringList &DayWinnersGrids()
+{
+    static const QStringList names{QStringLiteral("Grid_Tagessieger"),
+                                   QStringLiteral("Grid_Tagessieger_Anzahl"),
+                                   QStringLiteral("Grid_Tagesletzter_Anzahl"),
+                                   QStringLiteral("Grid_Tagesletzter")};
+    return names;
+}
+
+int DayWinnersViewSteps(const SeasonModel &model)
+{
+    return 2 * kMatchdays + model.SeasonRows;
+}
+
+View BuildDayWinnersView(const LeagueReader &league, const SeasonModel &model, const PlayerNames &names,
                          Progress *progress)
 {
     View view;
-    view.view = QStringLiteral("tagessieger");
     view.season = model.season;
-    view.title = QStringLiteral("Tagessieger / Tagesletzter");
 
-    store.setCurrentSeasonTable(model.season);
-    const bool calculated = store.TableExists(schema::dayWinnersTable(model.season)) &&
-                            store.TableExists(schema::dayLosersTable(model.season)) &&
-                            store.TableExists(schema::playerStatsTable(model.season));
-    const DaySource source = calculated ? storedSource(store) : computedSource(model);
+    const bool calculated = league.TableExists(schema::dayWinnersTable(model.season)) &&
+                            league.TableExists(schema::dayLosersTable(model.season)) &&
+                            league.TableExists(schema::playerStatsTable(model.season));
+    const DaySource source =
+        calculated ? storedSource(league, model.season) : computedSource(model);
 
-    Grid winners = MakeNamedRowsGrid("Grid_Tagessieger", {70, 125, 30}, 0, 1);
-    Grid losers = MakeNamedRowsGrid("Grid_Tagesletzter", {70, 125, 30}, 0, 1);
+    const QStringList &grids = DayWinnersGrids();
+    Grid winners = MakeNamedRowsGrid("", {70, 125, 30}, 0, 1);
+    Grid losers = MakeNamedRowsGrid("", {70, 125, 30}, 0, 1);
+    winners.name = grids[0];
+    losers.name = grids[3];
     for (int day = 1; day <= kMatchdays; ++day) {
         fillDayGrid(winners, source, true, day, names);
         fillDayGrid(losers, source, false, day, names);
@@ -127,8 +142,10 @@ View BuildDayWinnersView(TDatenmodul1 &store, const SeasonModel &model, const Pl
             AppendNamedRow(*grid, {QString(), QString(), QString()});
     }
 
-    Grid wins = MakeNamedRowsGrid("Grid_Tagessieger_Anzahl", {125, 30}, 1, 0);
-    Grid lasts = MakeNamedRowsGrid("Grid_Tagesletzter_Anzahl", {125, 30}, 1, 0);
+    Grid wins = MakeNamedRowsGrid("", {125, 30}, 1, 0);
+    Grid lasts = MakeNamedRowsGrid("", {125, 30}, 1, 0);
+    wins.name = grids[1];
+    lasts.name = grids[2];
     for (Grid *grid : {&wins, &lasts})
         AppendHeaderRow(*grid, {QStringLiteral("Name"), QStringLiteral("Anz.")});
     for (int row = 0; row < model.SeasonRows; ++row) {

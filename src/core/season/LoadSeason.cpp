@@ -2,18 +2,23 @@
 
 #include "Checked.h"
 #include "SeasonYear.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 
 namespace orbisk {
 
 SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
 {
+    store.setCurrentSeasonTable(seasonName(year));
+    return ReadSeason(LeagueReader(store), year, progress);
+}
+
+SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress)
+{
     SeasonModel model;
     model.year = year;
     model.season = seasonName(year);
-    store.setCurrentSeasonTable(model.season);
 
-    const std::vector<SeasonTableRow> rows = store.ReadSeasonTable();
+    const std::vector<SeasonTableRow> rows = league.ReadSeasonTable(model.season);
     model.SeasonRows = checkedNarrow<qint32>(static_cast<qint64>(rows.size()), "Zeilenzahl");
     const auto n = rows.size();
     model.SeasonDayPoints.assign(n, TArrayOfSmallint(kMatchdays + 1, 0));
@@ -40,7 +45,7 @@ SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
             totals[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
         }
     }
-    const TDatenmodul1::LastCalculation last = store.ReadLastCalculation(model.season);
+    const TDatenmodul1::LastCalculation last = league.ReadLastCalculation(model.season);
     model.lastCalculationDate = last.date;
     model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
     return model;

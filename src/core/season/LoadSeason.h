@@ -2,6 +2,7 @@
 
 #include "Progress.h"
 #include "rules/SeasonModel.h"
+#include "store/LeagueReader.h"
 
 #include <QString>
 
@@ -9,8 +10,10 @@ namespace orbisk {
 
 class TDatenmodul1;
 
-// Selects the season in the store (CurrentSeasonTable) and reads it with one query.
-// Advances `progress` by one per row.
+// Reads the season of `year` with one query. Advances `progress` by one per row.
+SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress = nullptr);
+// The same, and selects the season in the store (CurrentSeasonTable), for the window's season
+// selection and the calculation, whose writers work on the selected season.
 SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress = nullptr);
 
 // "Saison 2004/05".

@@ -30,10 +30,11 @@ QString matchdayLabel(int matchday)
 }
 
 // A grid with one fixed header row whose rows are highlighted by the name in `nameColumn`.
-Grid recordsGrid(const char *name, std::vector<int> widths, const QStringList &header,
+Grid recordsGrid(const QString &name, std::vector<int> widths, const QStringList &header,
                  int nameColumn)
 {
-    Grid grid = MakeNamedRowsGrid(name, std::move(widths), 1, nameColumn);
+    Grid grid = MakeNamedRowsGrid("", std::move(widths), 1, nameColumn);
+    grid.name = name;
     AppendHeaderRow(grid, header);
     return grid;
 }
@@ -76,20 +77,32 @@ SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model)
     return lists;
 }
 
+const QStringList &SeasonRecordsGrids()
+{
+    static const QStringList names{
+        QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
+        QStringLiteral("Grid_BM_persoenlich"), QStringLiteral("Grid_NM_persoenlich")};
+    return names;
+}
+
+int SeasonRecordsViewSteps(const SeasonModel &model)
+{
+    return 2 * kMatchdays * model.SeasonRows;
+}
+
 View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, Progress *progress)
 {
     View view;
-    view.view = QStringLiteral("zahlenwerte");
     view.season = model.season;
-    view.title = QStringLiteral("Zahlenwerte");
 
     const SeasonTopLists lists = ComputeSeasonTopLists(model);
     if (progress)
-        progress->advance(34 * model.SeasonRows);
+        progress->advance(kMatchdays * model.SeasonRows);
     const QStringList topHeader{QStringLiteral("Pl."), QStringLiteral("Name"),
                                 QStringLiteral("Pkt"), QString()};
-    Grid best = recordsGrid("Grid_Bestmarke", {20, 110, 25, 62}, topHeader, 1);
-    Grid worst = recordsGrid("Grid_Negativ", {20, 110, 25, 62}, topHeader, 1);
+    const QStringList &grids = SeasonRecordsGrids();
+    Grid best = recordsGrid(grids[0], {20, 110, 25, 62}, topHeader, 1);
+    Grid worst = recordsGrid(grids[1], {20, 110, 25, 62}, topHeader, 1);
     std::size_t b = 0;
     std::size_t n = 0;
     while (b < kListLength && n < kListLength &&
@@ -101,8 +114,8 @@ View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, 
     }
 
     const QStringList personalHeader{QStringLiteral("Name"), QStringLiteral("Pkt"), QString()};
-    Grid personalBest = recordsGrid("Grid_BM_persoenlich", {120, 27, 70}, personalHeader, 0);
-    Grid personalWorst = recordsGrid("Grid_NM_persoenlich", {120, 27, 70}, personalHeader, 0);
+    Grid personalBest = recordsGrid(grids[2], {120, 27, 70}, personalHeader, 0);
+    Grid personalWorst = recordsGrid(grids[3], {120, 27, 70}, personalHeader, 0);
     for (int row = 0; row < model.SeasonRows; ++row) {
         const int nr = model.playerNumber(row);
         // A start value never beaten has no match day to show.
@@ -116,7 +129,7 @@ View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names, 
                 low = {v, nr, day};
         }
         if (progress)
-            progress->advance(34);
+            progress->advance(kMatchdays);
         const auto label = [](const RecordEntry &e) {
             return e.matchday > 0 ? matchdayLabel(e.matchday) : QString();
         };

@@ -28,8 +28,13 @@ SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model);
 
 // The view "Zahlenwerte": Grid_Bestmarke, Grid_Negativ (the first 20 entries and those tied
 // with the 20th), Grid_BM_persoenlich (by falling personal best) and Grid_NM_persoenlich (by
-// rising personal worst). Advances `progress` by 68 per season row.
+// rising personal worst). Advances `progress` by SeasonRecordsViewSteps(model); the caller
+// starts and finishes the phase.
 View BuildSeasonRecordsView(const SeasonModel &model, const PlayerNames &names,
                             Progress *progress = nullptr);
+// The view's grids in the order of its content (and of its page, left to right).
+const QStringList &SeasonRecordsGrids();
+// Two per match day and season row: the league's lists, then the personal records.
+int SeasonRecordsViewSteps(const SeasonModel &model);
 
 } // namespace orbisk

@@ -13,60 +13,6 @@ namespace orbisk {
 
 namespace {
 
-struct ViewEntry {
-    SeasonView view;
-    const char *name;
-    SeasonViewTraits traits;
-};
-
-const std::vector<ViewEntry> &viewTable()
-{
-    static const std::vector<ViewEntry> table = {
-        {SeasonView::Tagespunkte,
-         "tagespunkte",
-         {QStringLiteral("Tagespunkte"), QStringLiteral("Grid_Tagespunkte"), QString(), true,
-          true}},
-        {SeasonView::TagesPktPlatz,
-         "tagespunkte-platzierung",
-         {QStringLiteral("Tagespunkte Platzierung"), QStringLiteral("Grid_TagesPkt_Platz"),
-          QString(), false, true}},
-        {SeasonView::Punkte,
-         "punkte",
-         {QStringLiteral("Punkte"), QStringLiteral("Grid_Punkte"), QStringLiteral("Chart_Punkte"),
-          true, true}},
-        {SeasonView::PunktePlatz,
-         "punkte-platzierung",
-         {QStringLiteral("Punkte Platzierung"), QStringLiteral("Grid_Punkte_Platz"),
-          QStringLiteral("Chart_Punkte_Platz"), false, true}},
-        {SeasonView::Durchschnitt,
-         "durchschnitt",
-         {QStringLiteral("Durchschnitt"), QStringLiteral("Grid_Durchschnitt"),
-          QStringLiteral("Chart_Durchschnitt"), false, false}},
-        {SeasonView::Abstand,
-         "abstand",
-         {QStringLiteral("Abstand"), QStringLiteral("Grid_Abstand"),
-          QStringLiteral("Chart_Abstand"), true, true}},
-        {SeasonView::Ruckrunde,
-         "rueckrunde",
-         {QStringLiteral("Punkte Rückrunde"), QStringLiteral("Grid_Ruckrunde"),
-          QStringLiteral("Chart_Rueckrunde"), true, true}},
-        {SeasonView::RuckrundePlatz,
-         "rueckrunde-platz",
-         {QStringLiteral("Platz Rückrunde"), QStringLiteral("Grid_Ruckrunde_Platz"),
-          QStringLiteral("Chart_Rueckrunde_Platz"), false, true}},
-    };
-    return table;
-}
-
-const ViewEntry &entryOf(SeasonView view)
-{
-    for (const ViewEntry &entry : viewTable()) {
-        if (entry.view == view)
-            return entry;
-    }
-    throw Error::range(QStringLiteral("unbekannte Saisonansicht %1").arg(static_cast<int>(view)));
-}
-
 // A cell's colour rule: the colour its value earns (lime, red, yellow …), which wins over the
 // selected row's aqua; without one, aqua when selected and clWindow otherwise.
 using ValueRule = std::function<const Colour *(int column, int value)>;
@@ -189,17 +135,17 @@ double integerY(const QString &text)
     return cellInteger(text);
 }
 
-Chart makeChart(const SeasonViewTraits &traits)
+Chart makeChart(const QString &name)
 {
     Chart chart;
-    chart.name = traits.chart;
+    chart.name = name;
     return chart;
 }
 
-void buildRankChart(View &result, const SeasonViewTraits &traits, int columns,
+void buildRankChart(View &result, const QString &chartName, int columns,
                     const SeasonModel &model, const PlayerNames &names)
 {
-    Chart chart = makeChart(traits);
+    Chart chart = makeChart(chartName);
     addSeries(chart, result.grids.front(), columns, model, names, integerY);
     chart.inverted = true;
     chart.axisMin = kRankAxisMin;
@@ -208,36 +154,6 @@ void buildRankChart(View &result, const SeasonViewTraits &traits, int columns,
 }
 
 } // namespace
-
-QString seasonViewName(SeasonView view)
-{
-    return QString::fromLatin1(entryOf(view).name);
-}
-
-std::optional<SeasonView> seasonViewFromName(const QString &name)
-{
-    for (const ViewEntry &entry : viewTable()) {
-        if (name == QLatin1String(entry.name))
-            return entry.view;
-    }
-    return std::nullopt;
-}
-
-const std::vector<SeasonView> &allSeasonViews()
-{
-    static const std::vector<SeasonView> views = [] {
-        std::vector<SeasonView> list;
-        for (const ViewEntry &entry : viewTable())
-            list.push_back(entry.view);
-        return list;
-    }();
-    return views;
-}
-
-const SeasonViewTraits &seasonViewTraits(SeasonView view)
-{
-    return entryOf(view).traits;
-}
 
 namespace {
 
@@ -285,10 +201,9 @@ std::vector<int> AbstandColumn(const std::vector<int> &totals, int firstPayingRa
     return gaps;
 }
 
-View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerNames &names,
-                     const QLocale &locale)
+View BuildSeasonView(SeasonView view, const QString &gridName, const QString &chartName,
+                     const SeasonModel &model, const PlayerNames &names, const QLocale &locale)
 {
-    const SeasonViewTraits &traits = seasonViewTraits(view);
     const SeasonExtremes &e = model.extremes;
     const int rows = model.SeasonRows;
     // Columns of match days not yet imported stay empty, and the charts' lines end there.
@@ -300,13 +215,11 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     };
 
     View result;
-    result.view = seasonViewName(view);
     result.season = model.season;
-    result.title = traits.title;
 
     switch (view) {
     case SeasonView::Tagespunkte: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::Plain,
                              [](int) { return 27; });
         const ValueRule rule = [&](int d, int v) -> const Colour * {
             if (v == at(e.DayMax, d))
@@ -322,7 +235,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         break;
     }
     case SeasonView::TagesPktPlatz: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::Plain,
                              [](int) { return 27; });
         for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, SeasonRanks(DayPointsColumn(model, d)), paint,
@@ -332,7 +245,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         break;
     }
     case SeasonView::Punkte: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
                              [](int c) { return c <= 19 ? 25 : 30; });
         const ValueRule rule = [&](int d, int v) -> const Colour * {
             if (IsRepdigit(v))
@@ -348,7 +261,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
 
-        Chart chart = makeChart(traits);
+        Chart chart = makeChart(chartName);
         const double top =
             addSeries(chart, result.grids.front(), played, model, names, integerY).first;
         chart.axisMax = PunkteAxisMax(static_cast<int>(top));
@@ -356,18 +269,18 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         break;
     }
     case SeasonView::PunktePlatz: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::Plain,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::Plain,
                              [](int) { return 27; });
         for (int d = 1; d <= played; ++d)
             fillColumn(grid, d, SeasonRanks(RunningTotalsColumn(model, d)), paint,
                        rankRule(paint, rows));
         clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
-        buildRankChart(result, traits, played, model, names);
+        buildRankChart(result, chartName, played, model, names);
         break;
     }
     case SeasonView::Durchschnitt: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
                              [](int) { return 27; });
         const QString separator = locale.decimalPoint();
         for (int r = 0; r < rows; ++r) {
@@ -383,7 +296,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         result.grids.push_back(std::move(grid));
 
         // The chart reads the tenths back from the text, as the grid shows them.
-        Chart chart = makeChart(traits);
+        Chart chart = makeChart(chartName);
         const double top =
             addSeries(chart, result.grids.front(), played, model, names, [&](const QString &text) {
                 return cellInteger(QString(text).remove(separator)) / 10.0;
@@ -393,7 +306,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         break;
     }
     case SeasonView::Abstand: {
-        Grid grid = makeGrid(traits.grid, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
+        Grid grid = makeGrid(gridName, model, names, kMatchdays, 1, HeaderFormat::TwoWide,
                              [](int) { return 27; });
         const int paying = FirstPayingRank(rows);
         const ValueRule rule = [&](int, int v) { return v < 0 ? &paint.red : nullptr; };
@@ -402,7 +315,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         clearColumnsFrom(grid, played + 1, paint);
         result.grids.push_back(std::move(grid));
 
-        Chart chart = makeChart(traits);
+        Chart chart = makeChart(chartName);
         addSeries(chart, result.grids.front(), played, model, names, integerY);
         const AxisRange range = AbstandAxis::fromChart(chart).range();
         chart.axisMin = range.min;
@@ -412,7 +325,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     }
     case SeasonView::Ruckrunde: {
         const int columns = kMatchdays - kFirstSecondHalfMatchday + 1;
-        Grid grid = makeGrid(traits.grid, model, names, columns, kFirstSecondHalfMatchday,
+        Grid grid = makeGrid(gridName, model, names, columns, kFirstSecondHalfMatchday,
                              HeaderFormat::TwoWide, [](int) { return 40; });
         const ValueRule rule = [&](int k, int v) -> const Colour * {
             if (v == at(e.SecondHalfMax, k))
@@ -427,7 +340,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
         clearColumnsFrom(grid, secondHalfPlayed + 1, paint);
         result.grids.push_back(std::move(grid));
 
-        Chart chart = makeChart(traits);
+        Chart chart = makeChart(chartName);
         const double top =
             addSeries(chart, result.grids.front(), secondHalfPlayed, model, names, integerY).first;
         chart.axisMax = RuckrundeAxisMax(static_cast<int>(top));
@@ -436,7 +349,7 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
     }
     case SeasonView::RuckrundePlatz: {
         const int columns = kMatchdays - kFirstSecondHalfMatchday + 1;
-        Grid grid = makeGrid(traits.grid, model, names, columns, kFirstSecondHalfMatchday,
+        Grid grid = makeGrid(gridName, model, names, columns, kFirstSecondHalfMatchday,
                              HeaderFormat::TwoWide, [](int) { return 40; });
         for (int k = 1; k <= secondHalfPlayed; ++k)
             fillColumn(grid, k,
@@ -444,19 +357,11 @@ View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerName
                        paint, rankRule(paint, rows));
         clearColumnsFrom(grid, secondHalfPlayed + 1, paint);
         result.grids.push_back(std::move(grid));
-        buildRankChart(result, traits, secondHalfPlayed, model, names);
+        buildRankChart(result, chartName, secondHalfPlayed, model, names);
         break;
     }
     }
     return result;
-}
-
-void SortForMenuPick(SeasonView view, View &content)
-{
-    if (!seasonViewTraits(view).sortsRows)
-        return;
-    for (Grid &grid : content.grids)
-        SortGridRows(grid, grid.nameColumn, true);
 }
 
 } // namespace orbisk

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace orbisk {
@@ -24,34 +23,13 @@ enum class SeasonView {
     RuckrundePlatz,
 };
 
-// The view's command-line name ("tagespunkte", "punkte-platzierung", …) and back.
-QString seasonViewName(SeasonView view);
-std::optional<SeasonView> seasonViewFromName(const QString &name);
-
-// The eight views in menu order.
-const std::vector<SeasonView> &allSeasonViews();
-
-// What the window needs to show a view besides its content.
-struct SeasonViewTraits {
-    QString title; // caption of lbinfo after the menu pick
-    QString grid;  // e.g. "Grid_Punkte"
-    QString chart; // e.g. "Chart_Punkte"; empty for the two daily views
-    // The descending flag of a click on the grid: points grids true, rank grids false.
-    bool clickDescending = true;
-    // Whether a header click or a menu pick reorders the rows (all but Grid_Durchschnitt).
-    bool sortsRows = true;
-};
-const SeasonViewTraits &seasonViewTraits(SeasonView view);
-
 // The view as freshly filled for the season (rows in season-table order, no player selected),
-// with its chart if it has one. The model must have its extremes computed
-// (ComputeSeasonExtremes). `locale` gives the decimal separator of the averages.
-View BuildSeasonView(SeasonView view, const SeasonModel &model, const PlayerNames &names,
+// its grid named `grid` and, for the views with one, its chart named `chart` (empty for the two
+// daily views). The model must have its extremes computed (ComputeSeasonExtremes). `locale`
+// gives the decimal separator of the averages.
+View BuildSeasonView(SeasonView view, const QString &grid, const QString &chart,
+                     const SeasonModel &model, const PlayerNames &names,
                      const QLocale &locale = QLocale());
-
-// The row order right after the view's menu pick: by name A to Z, except Grid_Durchschnitt,
-// whose rows stay in season-table order.
-void SortForMenuPick(SeasonView view, View &content);
 
 // The average points per match day, "#0.0": total / matchday rounded to tenths with halves
 // away from zero on the exact quotient, with the locale's decimal separator. A value that

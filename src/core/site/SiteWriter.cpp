@@ -11,7 +11,7 @@
 #include "site/SitePage.h"
 #include "site/SitePlan.h"
 #include "site/SiteStyle.h"
-#include "store/Datenmodul.h"
+#include "store/LeagueReader.h"
 #include "views/ViewRegistry.h"
 
 #include <QDateTime>
@@ -27,10 +27,10 @@ namespace {
 
 class SiteWriter {
 public:
-    SiteWriter(TDatenmodul1 &store, const QString &leagueDir, Progress *progress)
-        : m_store(store), m_leagueDir(leagueDir), m_progress(progress),
-          m_names(store.PlayerDisplayNames()), m_years(store.SeasonYears()),
-          m_players(store.ListPlayersWithNumbers())
+    SiteWriter(const LeagueReader &league, const QString &leagueDir, Progress *progress)
+        : m_league(league), m_leagueDir(leagueDir), m_progress(progress),
+          m_names(league.PlayerDisplayNames()), m_years(league.SeasonYears()),
+          m_players(league.ListPlayersWithNumbers())
     {
         // Every player's file name in the order of the player list, so that names do not
         // depend on which pages could be built.
@@ -71,7 +71,7 @@ public:
 private:
     ViewContext context() const
     {
-        ViewContext c{m_store, m_names};
+        ViewContext c{m_league, m_names};
         c.leagueDir = m_leagueDir;
         c.locale = QLocale(QLocale::German, QLocale::Germany);
         return c;
@@ -81,7 +81,7 @@ private:
     {
         std::vector<const ViewDescriptor *> views;
         for (const ViewDescriptor &view : ViewRegistry()) {
-            if (view.scope == scope && view.build)
+            if (view.scope == scope)
                 views.push_back(&view);
         }
         return views;
@@ -121,7 +121,7 @@ private:
         for (const int year : m_years) {
             std::optional<SeasonModel> model;
             try {
-                model = LoadSeason(m_store, year);
+                model = ReadSeason(m_league, year);
                 ComputeSeasonExtremes(*model);
             } catch (const Error &error) {
                 m_skipped << QStringLiteral("%1: %2").arg(SeasonLabel(year), error.message());
@@ -255,7 +255,7 @@ private:
         return m_generated;
     }
 
-    TDatenmodul1 &m_store;
+    LeagueReader m_league; // the site only reads the league
     QString m_leagueDir;
     Progress *m_progress;
     PlayerNames m_names;
@@ -272,12 +272,12 @@ private:
 
 } // namespace
 
-SiteResult WriteSite(TDatenmodul1 &store, const QString &leagueDir, const QString &outDir,
+SiteResult WriteSite(const LeagueReader &league, const QString &leagueDir, const QString &outDir,
                      Progress *progress)
 {
     // The target is checked before anything is read.
     SiteFolder folder(outDir, leagueDir);
-    return SiteWriter(store, leagueDir, progress).write(folder);
+    return SiteWriter(league, leagueDir, progress).write(folder);
 }
 
 } // namespace orbisk

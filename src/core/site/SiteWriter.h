@@ -1,13 +1,13 @@
 #pragma once
 
+#include "store/LeagueReader.h"
+
 #include "Progress.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace orbisk {
-
-class TDatenmodul1;
 
 // What a written site holds.
 struct SiteResult {
@@ -30,7 +30,7 @@ struct SiteResult {
 // picture that cannot be copied likewise. Anything else that fails (the target folder, a file
 // that cannot be written) throws, and the old site stays as it was (SiteFolder). Reads only.
 // Reports one step per page built and one per page written.
-SiteResult WriteSite(TDatenmodul1 &store, const QString &leagueDir, const QString &outDir,
+SiteResult WriteSite(const LeagueReader &league, const QString &leagueDir, const QString &outDir,
                      Progress *progress = nullptr);
 
 } // namespace orbisk

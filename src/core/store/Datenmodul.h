@@ -178,6 +178,10 @@ public:
     void ReadDayWinners(int matchday, int &points, TArrayOfInteger &players);
     void ReadDayLosers(int matchday, int &points, TArrayOfInteger &players);
     int ReadPlayerStat(int spielerNr, PlayerStat stat);
+    // The same of the season named `season` (a year).
+    void ReadDayWinners(const QString &season, int matchday, int &points, TArrayOfInteger &players);
+    void ReadDayLosers(const QString &season, int matchday, int &points, TArrayOfInteger &players);
+    int ReadPlayerStat(const QString &season, int spielerNr, PlayerStat stat);
     int ReadPlayerPlaces(int spielerNr, const QString &column);
     int ReadPlayerSeasonRow(int spielerNr, int dayCount);
     int ReadPlayerTotals(int spielerNr);

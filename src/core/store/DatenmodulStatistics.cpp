@@ -99,19 +99,39 @@ void TDatenmodul1::readDayList(const QString &table, int matchday, int &points,
 
 void TDatenmodul1::ReadDayWinners(int matchday, int &points, TArrayOfInteger &players)
 {
-    readDayList(dayWinnersTable(requireSeason()), matchday, points, players);
+    ReadDayWinners(requireSeason(), matchday, points, players);
+}
+
+void TDatenmodul1::ReadDayWinners(const QString &season, int matchday, int &points,
+                                  TArrayOfInteger &players)
+{
+    parseSeasonYear(season);
+    readDayList(dayWinnersTable(season), matchday, points, players);
 }
 
 void TDatenmodul1::ReadDayLosers(int matchday, int &points, TArrayOfInteger &players)
 {
-    readDayList(dayLosersTable(requireSeason()), matchday, points, players);
+    ReadDayLosers(requireSeason(), matchday, points, players);
+}
+
+void TDatenmodul1::ReadDayLosers(const QString &season, int matchday, int &points,
+                                 TArrayOfInteger &players)
+{
+    parseSeasonYear(season);
+    readDayList(dayLosersTable(season), matchday, points, players);
 }
 
 int TDatenmodul1::ReadPlayerStat(int spielerNr, PlayerStat stat)
 {
+    return ReadPlayerStat(requireSeason(), spielerNr, stat);
+}
+
+int TDatenmodul1::ReadPlayerStat(const QString &season, int spielerNr, PlayerStat stat)
+{
+    parseSeasonYear(season);
     Statement query = statement(
         QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
-            .arg(q(playerStatColumn(stat)), q(playerStatsTable(requireSeason())), q(Spielernr)));
+            .arg(q(playerStatColumn(stat)), q(playerStatsTable(season)), q(Spielernr)));
     query.bind("parSpielernr", spielerNr).exec();
     qint64 value = playerStatEntry(stat).missing;
     while (query.next())

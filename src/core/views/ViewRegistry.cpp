@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "alltime/AllTimeViews.h"
 #include "extras/HonoursViews.h"
+#include "grid/GridSort.h"
 #include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
 #include "rules/SeasonModel.h"
@@ -31,39 +32,17 @@ ViewMenuEntry entry(const char *name, const char *caption, const char *shortcut 
             separatorBefore};
 }
 
-// The eight season-table views: their names, captions and grids come from SeasonViews.
-ViewDescriptor seasonTableView(SeasonView view, const char *menuEntry, const char *caption,
-                               const char *page, int shortcut)
+// The menu pick's row order: by name, A to Z.
+void sortByName(View &content)
 {
-    const SeasonViewTraits &traits = seasonViewTraits(view);
-    ViewDescriptor d;
-    d.slug = seasonViewName(view);
-    d.menu = QStringLiteral("Statistik1");
-    d.entries = {entry(menuEntry, caption)};
-    d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
-    d.checkable = true;
-    d.page = QString::fromLatin1(page);
-    d.title = traits.title;
-    d.scope = ViewScope::Season;
-    d.layout = ViewLayout::SeasonGrid;
-    d.buttons = SaisonLabel;
-    if (!traits.chart.isEmpty())
-        d.buttons |= GrafikButton;
-    if (view == SeasonView::Abstand)
-        d.buttons |= AbstandButton;
-    if (view == SeasonView::Ruckrunde || view == SeasonView::RuckrundePlatz)
-        d.firstMatchday = 18;
-    d.build = [view](const ViewContext &context) {
-        return BuildSeasonView(view, seasonOf(context), context.names, context.locale);
-    };
-    d.pickOrder = [view](View &content) { SortForMenuPick(view, content); };
-    return d;
+    for (Grid &grid : content.grids)
+        SortGridRows(grid, grid.nameColumn, true);
 }
 
-// A view whose content comes later in the program's growth: its menu entry and page exist.
-ViewDescriptor pageView(const char *slug, const char *menu, std::vector<ViewMenuEntry> entries,
-                        const char *page, const char *title, ViewScope scope, ViewLayout layout,
-                        unsigned buttons)
+// A view with its menu entries, page and caption; its content comes from `build`.
+ViewDescriptor view(const char *slug, const char *menu, std::vector<ViewMenuEntry> entries,
+                    const char *page, const char *title, ViewScope scope, ViewLayout layout,
+                    unsigned buttons)
 {
     ViewDescriptor d;
     d.slug = QString::fromLatin1(slug);
@@ -78,208 +57,289 @@ ViewDescriptor pageView(const char *slug, const char *menu, std::vector<ViewMenu
     return d;
 }
 
-// The menu entries and pages of the six rankings, in their menu order.
-struct RankingEntry {
-    const char *name;
+// What a season table is, beside its menu entry: its grid and chart, and how its rows move.
+struct SeasonTable {
+    SeasonView view;
+    const char *slug;
+    const char *menuEntry;
     const char *caption;
     const char *page;
+    const char *title;
+    const char *grid;
+    const char *chart; // empty for the two daily views
+    bool clickDescending;
+    bool sortedByName; // the menu pick sorts by name (all but Grid_Durchschnitt)
 };
-const RankingEntry &rankingEntry(AllTimeRanking ranking)
+
+ViewDescriptor seasonTableView(const SeasonTable &table, int shortcut)
 {
-    static const RankingEntry entries[] = {
-        {"Menu_Tagessiege", "Tagessiege", "tsStatistikTagessiege"},
-        {"Menu_Tagesletzte", "Tagesletzte", "tsStatistikTagesletzte"},
-        {"Menu_Fuehrender", "Tabellenführer", "tsStatistikFuehrender"},
-        {"Menu_Letzter", "Tabellenletzter", "tsStatistikLetzter"},
-        {"Menu_Zahlemann", "Zahlemann", "tsStatistikZahlemann"},
-        {"Menu_Schnapszahl", "Schnapszahlen", "tsSchnapszahl"},
+    ViewDescriptor d = view(table.slug, "Statistik1",
+                            {entry(table.menuEntry, table.caption)}, table.page, table.title,
+                            ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel);
+    d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
+    d.seasonTable = table.view;
+    d.grids = {QString::fromLatin1(table.grid)};
+    if (*table.chart) {
+        d.charts = {QString::fromLatin1(table.chart)};
+        d.buttons |= GrafikButton;
+    }
+    if (table.view == SeasonView::Abstand)
+        d.buttons |= AbstandButton;
+    if (table.view == SeasonView::Ruckrunde || table.view == SeasonView::RuckrundePlatz)
+        d.firstMatchday = kFirstSecondHalfMatchday;
+    d.clickDescending = table.clickDescending;
+    const SeasonView kind = table.view;
+    const QString grid = d.grids.front();
+    const QString chart = d.charts.isEmpty() ? QString() : d.charts.front();
+    d.build = [kind, grid, chart](const ViewContext &context) {
+        return BuildSeasonView(kind, grid, chart, seasonOf(context), context.names, context.locale);
     };
-    return entries[static_cast<std::size_t>(ranking)];
+    if (table.sortedByName)
+        d.pickOrder = sortByName;
+    return d;
+}
+
+void addSeasonViews(std::vector<ViewDescriptor> &views)
+{
+    static const SeasonTable tables[] = {
+        {SeasonView::Tagespunkte, "tagespunkte", "Menu_Tagespunkte", "Tagespunkte", "tsTagespunkte",
+         "Tagespunkte", "Grid_Tagespunkte", "", true, true},
+        {SeasonView::TagesPktPlatz, "tagespunkte-platzierung", "Menu_Tagespkt_Platz",
+         "Tagespunkte Platzierung", "tsTagesPkt_Platz", "Tagespunkte Platzierung",
+         "Grid_TagesPkt_Platz", "", false, true},
+        {SeasonView::Punkte, "punkte", "Menu_Punkte", "Punkte", "tsPunkte", "Punkte",
+         "Grid_Punkte", "Chart_Punkte", true, true},
+        {SeasonView::PunktePlatz, "punkte-platzierung", "Menu_Punkte_Platz", "Punkte Platzierung",
+         "tsPunkte_Platz", "Punkte Platzierung", "Grid_Punkte_Platz", "Chart_Punkte_Platz", false,
+         true},
+        {SeasonView::Durchschnitt, "durchschnitt", "Menu_Durchschnitt", "Durchschnitt",
+         "tsDurchschnitt", "Durchschnitt", "Grid_Durchschnitt", "Chart_Durchschnitt", false,
+         false},
+        {SeasonView::Abstand, "abstand", "Menu_Abstand", "Abstand", "tsAbstand", "Abstand",
+         "Grid_Abstand", "Chart_Abstand", true, true},
+        {SeasonView::Ruckrunde, "rueckrunde", "Menu_Ruckrunde", "Rückrunde", "tsRueckrunde",
+         "Punkte Rückrunde", "Grid_Ruckrunde", "Chart_Rueckrunde", true, true},
+        {SeasonView::RuckrundePlatz, "rueckrunde-platz", "Menu_Ruckrunde_Platz", "Rückrunde Platz",
+         "tsRueckrunde_Platz", "Platz Rückrunde", "Grid_Ruckrunde_Platz", "Chart_Rueckrunde_Platz",
+         false, true},
+    };
+    int shortcut = 1;
+    for (const SeasonTable &table : tables)
+        views.push_back(seasonTableView(table, shortcut++));
+
+    ViewDescriptor winners =
+        view("tagessieger", "Statistik1",
+             {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")}, "tsTages_SL",
+             "Tagessieger / Tagesletzter", ViewScope::Season, ViewLayout::DayWinners, SaisonLabel);
+    winners.grids = DayWinnersGrids();
+    winners.build = [](const ViewContext &context) {
+        return BuildDayWinnersView(context.reader(), seasonOf(context), context.names,
+                                   context.progress);
+    };
+    winners.progressSteps = [](const ViewContext &context) {
+        return DayWinnersViewSteps(seasonOf(context));
+    };
+    views.push_back(std::move(winners));
+
+    ViewDescriptor records = view("zahlenwerte", "Statistik1",
+                                  {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
+                                  "tsZahlenwerte", "Zahlenwerte", ViewScope::Season,
+                                  ViewLayout::SeasonRecords, SaisonLabel);
+    records.grids = SeasonRecordsGrids();
+    records.build = [](const ViewContext &context) {
+        return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
+    };
+    records.progressSteps = [](const ViewContext &context) {
+        return SeasonRecordsViewSteps(seasonOf(context));
+    };
+    views.push_back(std::move(records));
+}
+
+// The second "Statistik" menu: every season. Each pick loads what its view shows.
+using AllTimeBuild = std::function<View(const AllTimeData &, const ViewContext &)>;
+
+ViewDescriptor allTimeView(const char *slug, const ViewMenuEntry &menuEntry, const char *page,
+                           const char *title, ViewLayout layout, AllTimeReads reads,
+                           AllTimeBuild build, std::vector<PrintSpec> printing,
+                           unsigned extraButtons = NoButtons)
+{
+    ViewDescriptor d = view(slug, "Statistik2", {menuEntry}, page, title, ViewScope::AllTime,
+                            layout, DruckenButton | extraButtons);
+    d.printing = std::move(printing);
+    d.build = [reads, build = std::move(build)](const ViewContext &context) {
+        return build(LoadAllTimeData(context.reader(), reads, context.progress), context);
+    };
+    d.progressSteps = [reads](const ViewContext &context) {
+        return AllTimeLoadSteps(context.reader(), reads);
+    };
+    return d;
+}
+
+PrintSpec printed(const QString &grid, const char *title, double scale = 0,
+                  Orientation orientation = Orientation::Portrait)
+{
+    return {grid, QString::fromUtf8(title), orientation, scale};
+}
+
+// A ranking of one Siege_Letzter column.
+ViewDescriptor rankingView(AllTimeRanking ranking, const char *slug, const ViewMenuEntry &menuEntry,
+                           const char *page, const char *title, const char *printTitle)
+{
+    const QString grid = allTimeRankingTraits(ranking).grid;
+    ViewDescriptor d = allTimeView(
+        slug, menuEntry, page, title, ViewLayout::AllTimeGrid, kRankingReads,
+        [ranking](const AllTimeData &data, const ViewContext &) {
+            return BuildRankingView(ranking, data);
+        },
+        {printed(grid, printTitle)});
+    d.grids = {grid};
+    return d;
+}
+
+void addAllTimeViews(std::vector<ViewDescriptor> &views)
+{
+    const QString points = QStringLiteral("Grid_Statistik_GPunkte");
+    ViewDescriptor gesamtpunkte = allTimeView(
+        "gesamtpunkte", entry("Menu_Gesamtpunkte", "Gesamtpunkte"), "tsStatistikGesamtpunkte",
+        "Gesamtpunkte", ViewLayout::AllTimeGrid, kGesamtpunkteReads,
+        [](const AllTimeData &data, const ViewContext &) { return BuildGesamtpunkteView(data); },
+        {printed(points, "Gesamtpunkte", 0, Orientation::Landscape)}, GrafikButton);
+    gesamtpunkte.grids = {points};
+    gesamtpunkte.charts = {QStringLiteral("Chart_GPunkte")};
+    views.push_back(std::move(gesamtpunkte));
+    // The gap grids printed as one table.
+    views.push_back(allTimeView(
+        "gesamtabstand", entry("Menu_Gesamtabstand", "Abstand"), "tsStAbstand", "Abstand",
+        ViewLayout::GapGrids, kGesamtabstandReads,
+        [](const AllTimeData &data, const ViewContext &context) {
+            return BuildGesamtabstandView(data, GapRowsPerGrid(context.pageHeight));
+        },
+        {printed(QString(), "Abstand")}));
+    views.push_back(rankingView(AllTimeRanking::Tagessiege, "tagessiege",
+                                entry("Menu_Tagessiege", "Tagessiege", "", true),
+                                "tsStatistikTagessiege", "Tagessiege", "Tagessiege"));
+    views.push_back(rankingView(AllTimeRanking::Tagesletzte, "tagesletzte",
+                                entry("Menu_Tagesletzte", "Tagesletzte"),
+                                "tsStatistikTagesletzte", "Tagesletzte", "Tagesletzter"));
+    views.push_back(rankingView(AllTimeRanking::Tabellenfuehrer, "tabellenfuehrer",
+                                entry("Menu_Fuehrender", "Tabellenführer"),
+                                "tsStatistikFuehrender", "Orbisk Tabellenführer",
+                                "Orbisk Führender"));
+    views.push_back(rankingView(AllTimeRanking::Tabellenletzter, "tabellenletzter",
+                                entry("Menu_Letzter", "Tabellenletzter"), "tsStatistikLetzter",
+                                "Orbisk Tabellenletzter", "Orbisk Letzter"));
+    views.push_back(rankingView(AllTimeRanking::Zahlemann, "zahlemann",
+                                entry("Menu_Zahlemann", "Zahlemann"), "tsStatistikZahlemann",
+                                "Orbisk Zahlemann", "Zahlemann"));
+    const QStringList &marks = BestwerteGrids();
+    ViewDescriptor bestwerte = allTimeView(
+        "bestwerte", entry("Menu_PersBestwerte", "Zahlenwerte", "", true),
+        "tsStatistikPersBestwerte", "Zahlenwerte", ViewLayout::BestValues, kBestwerteReads,
+        [](const AllTimeData &data, const ViewContext &) { return BuildBestwerteView(data); },
+        {printed(marks[2], "Persönliche Bestwerte"), printed(marks[3], "Persönliche Negativewerte"),
+         printed(marks[0], "Orbisk Bestwerte"), printed(marks[1], "Orbisk Negativewerte")});
+    bestwerte.grids = marks;
+    views.push_back(std::move(bestwerte));
+    views.push_back(rankingView(AllTimeRanking::Schnapszahlen, "schnapszahlen",
+                                entry("Menu_Schnapszahl", "Schnapszahlen"), "tsSchnapszahl",
+                                "Schnapsnasen", "Schnapszahl"));
+    // The season totals are many rows of four narrow columns: always 0.6, never fitted.
+    ViewDescriptor endstaende = allTimeView(
+        "endstaende", entry("Menu_Endstaende", "Endstände"), "tsStatistikEndstaende",
+        "Endstände", ViewLayout::Standings, kEndstaendeReads,
+        [](const AllTimeData &data, const ViewContext &context) {
+            return BuildEndstaendeView(data, context.player);
+        },
+        {printed(EndstaendeGrids()[0], "Endstände", 0.6)});
+    endstaende.grids = EndstaendeGrids();
+    views.push_back(std::move(endstaende));
+}
+
+void addPlayerAndHonours(std::vector<ViewDescriptor> &views)
+{
+    // One player's page, reached through the Spieler menu's entries.
+    ViewDescriptor player = view("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
+                                 ViewLayout::PlayerPage, NoButtons);
+    player.build = [](const ViewContext &context) {
+        return BuildPlayerPage(context.reader(), context.player, context.leagueDir,
+                               context.progress);
+    };
+    player.progressSteps = [](const ViewContext &context) {
+        return PlayerPageSteps(context.reader());
+    };
+    views.push_back(std::move(player));
+
+    // The honours and the rulebook: their desktop pages fill themselves from the same content.
+    ViewDescriptor gallery =
+        view("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")}, "tsSieger",
+             "Sieger", ViewScope::FixedPage, ViewLayout::Gallery, NoButtons);
+    gallery.build = [](const ViewContext &context) {
+        return WinnersGalleryView(BuildWinnersGallery(context.reader(), context.leagueDir));
+    };
+    views.push_back(std::move(gallery));
+
+    ViewDescriptor weltherrschaft =
+        view("weltherrschaft", "Sieger2", {entry("Weltherrschaft1", "&Weltherrschaft")},
+             "tsWeltherrschaft", "Weltherrschaft", ViewScope::FixedPage,
+             ViewLayout::Weltherrschaft, NoButtons);
+    weltherrschaft.build = [](const ViewContext &context) {
+        return WeltherrschaftView(BuildWeltherrschaftContent(
+            context.reader(), context.leagueDir, readHonoursSettings(context.leagueDir)));
+    };
+    views.push_back(std::move(weltherrschaft));
+
+    ViewDescriptor trophy = view("pokal", "Pokal1", {entry("Pokal2", "&Pokal")}, "tsPokal", "",
+                                 ViewScope::FixedPage, ViewLayout::Trophy, NoButtons);
+    trophy.build = [](const ViewContext &context) {
+        return TrophyView(
+            BuildTrophyContent(context.leagueDir, readHonoursSettings(context.leagueDir)));
+    };
+    views.push_back(std::move(trophy));
+
+    std::vector<ViewMenuEntry> paragraphs;
+    const char *names[] = {"MSTGB1", "MSTGB2", "MSTGB3",   "MSTGB4",  "MSTGB5",
+                           "MSTGB6", "MSTGB7", "N8MSTGB1", "N8MSTGB2"};
+    for (int i = 0; i < 9; ++i) {
+        ViewMenuEntry e = entry(names[i], "");
+        e.caption = QStringLiteral("§ %1 MSTGB").arg(i + 1);
+        e.argument = i + 1;
+        paragraphs.push_back(e);
+    }
+    ViewDescriptor rulebook =
+        view("mstgb", "MSTGB", std::move(paragraphs), "tsMSTGB", "Der Bibeltext der Orbisk",
+             ViewScope::FixedPage, ViewLayout::Rulebook, NoButtons);
+    // Without a menu entry's argument (show, the web site): the whole rulebook.
+    rulebook.build = [](const ViewContext &context) { return RulebookView(context.argument); };
+    views.push_back(std::move(rulebook));
 }
 
 std::vector<ViewDescriptor> makeRegistry()
 {
     std::vector<ViewDescriptor> views;
-
-    // The first "Statistik" menu: the selected season.
-    views.push_back(seasonTableView(SeasonView::Tagespunkte, "Menu_Tagespunkte", "Tagespunkte",
-                                    "tsTagespunkte", 1));
-    views.push_back(seasonTableView(SeasonView::TagesPktPlatz, "Menu_Tagespkt_Platz",
-                                    "Tagespunkte Platzierung", "tsTagesPkt_Platz", 2));
-    views.push_back(seasonTableView(SeasonView::Punkte, "Menu_Punkte", "Punkte", "tsPunkte", 3));
-    views.push_back(seasonTableView(SeasonView::PunktePlatz, "Menu_Punkte_Platz",
-                                    "Punkte Platzierung", "tsPunkte_Platz", 4));
-    views.push_back(seasonTableView(SeasonView::Durchschnitt, "Menu_Durchschnitt", "Durchschnitt",
-                                    "tsDurchschnitt", 5));
-    views.push_back(
-        seasonTableView(SeasonView::Abstand, "Menu_Abstand", "Abstand", "tsAbstand", 6));
-    views.push_back(
-        seasonTableView(SeasonView::Ruckrunde, "Menu_Ruckrunde", "Rückrunde", "tsRueckrunde", 7));
-    views.push_back(seasonTableView(SeasonView::RuckrundePlatz, "Menu_Ruckrunde_Platz",
-                                    "Rückrunde Platz", "tsRueckrunde_Platz", 8));
-    {
-        ViewDescriptor d = pageView("tagessieger", "Statistik1",
-                                    {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")},
-                                    "tsTages_SL", "Tagessieger / Tagesletzter", ViewScope::Season,
-                                    ViewLayout::DayWinners, SaisonLabel);
-        d.build = [](const ViewContext &context) {
-            return BuildDayWinnersView(context.store, seasonOf(context), context.names,
-                                       context.progress);
-        };
-        d.progressSteps = [](const ViewContext &context) {
-            return context.season ? context.season->SeasonRows + 68 : 0;
-        };
-        views.push_back(std::move(d));
-    }
-    {
-        ViewDescriptor d =
-            pageView("zahlenwerte", "Statistik1",
-                     {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")}, "tsZahlenwerte",
-                     "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
-        d.build = [](const ViewContext &context) {
-            return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
-        };
-        d.progressSteps = [](const ViewContext &context) {
-            return context.season ? 68 * context.season->SeasonRows : 0;
-        };
-        views.push_back(std::move(d));
-    }
-
-    // The second "Statistik" menu: every season. Each pick loads what its view shows.
-    using AllTimeBuild = std::function<View(const AllTimeData &, const ViewContext &)>;
-    const auto allTime = [&](const QString &slug, const char *name, const char *caption,
-                             const char *page, const QString &title, ViewLayout layout,
-                             AllTimeReads reads, AllTimeBuild build, bool separatorBefore = false,
-                             unsigned extra = NoButtons) {
-        ViewDescriptor d = pageView("", "Statistik2", {entry(name, caption, "", separatorBefore)},
-                                    page, "", ViewScope::AllTime, layout, DruckenButton | extra);
-        d.slug = slug;
-        d.title = title;
-        d.build = [reads, build](const ViewContext &context) {
-            return build(LoadAllTimeData(context.store, reads, context.progress), context);
-        };
-        d.progressSteps = [reads](const ViewContext &context) {
-            return AllTimeLoadSteps(context.store, reads);
-        };
-        views.push_back(std::move(d));
-    };
-    const auto ranking = [&](AllTimeRanking kind, bool separatorBefore = false) {
-        const AllTimeRankingTraits &traits = allTimeRankingTraits(kind);
-        const RankingEntry &menuEntry = rankingEntry(kind);
-        allTime(
-            traits.view, menuEntry.name, menuEntry.caption, menuEntry.page, traits.title,
-            ViewLayout::AllTimeGrid, kRankingReads,
-            [kind](const AllTimeData &data, const ViewContext &) {
-                return BuildRankingView(kind, data);
-            },
-            separatorBefore);
-    };
-    allTime(
-        QStringLiteral("gesamtpunkte"), "Menu_Gesamtpunkte", "Gesamtpunkte",
-        "tsStatistikGesamtpunkte", QStringLiteral("Gesamtpunkte"), ViewLayout::AllTimeGrid,
-        kGesamtpunkteReads,
-        [](const AllTimeData &data, const ViewContext &) { return BuildGesamtpunkteView(data); },
-        false, GrafikButton);
-    allTime(QStringLiteral("gesamtabstand"), "Menu_Gesamtabstand", "Abstand", "tsStAbstand",
-            QStringLiteral("Abstand"), ViewLayout::GapGrids, kGesamtabstandReads,
-            [](const AllTimeData &data, const ViewContext &context) {
-                return BuildGesamtabstandView(data, GapRowsPerGrid(context.pageHeight));
-            });
-    ranking(AllTimeRanking::Tagessiege, true);
-    ranking(AllTimeRanking::Tagesletzte);
-    ranking(AllTimeRanking::Tabellenfuehrer);
-    ranking(AllTimeRanking::Tabellenletzter);
-    ranking(AllTimeRanking::Zahlemann);
-    allTime(
-        QStringLiteral("bestwerte"), "Menu_PersBestwerte", "Zahlenwerte",
-        "tsStatistikPersBestwerte", QStringLiteral("Zahlenwerte"), ViewLayout::BestValues,
-        kBestwerteReads,
-        [](const AllTimeData &data, const ViewContext &) { return BuildBestwerteView(data); },
-        true);
-    ranking(AllTimeRanking::Schnapszahlen);
-    allTime(QStringLiteral("endstaende"), "Menu_Endstaende", "Endstände", "tsStatistikEndstaende",
-            QStringLiteral("Endstände"), ViewLayout::Standings, kEndstaendeReads,
-            [](const AllTimeData &data, const ViewContext &context) {
-                return BuildEndstaendeView(data, context.player);
-            });
-
-    // One player's page, reached through the Spieler menu's entries.
-    {
-        ViewDescriptor d = pageView("spieler", "Spieler1", {}, "tsSpieler", "", ViewScope::Player,
-                                    ViewLayout::PlayerPage, NoButtons);
-        d.build = [](const ViewContext &context) {
-            if (context.player <= 0)
-                throw Error(Error::Kind::Input, QStringLiteral("Es ist kein Spieler gewählt."));
-            // "(Rekord: …)" beside the player's own scores: the league's records of all time.
-            const LeagueRecords records = AllTimeLeagueRecords(
-                LoadAllTimeData(context.store, kBestwerteReads, context.progress));
-            return BuildPlayerPageView(context.store, context.player, context.leagueDir, records,
-                                       context.progress);
-        };
-        d.progressSteps = [](const ViewContext &context) {
-            return AllTimeLoadSteps(context.store, kBestwerteReads) +
-                   kPlayerPageStepsPerSeason * static_cast<int>(context.store.SeasonYears().size());
-        };
-        views.push_back(std::move(d));
-    }
-
-    // The honours and the rulebook: their desktop pages fill themselves from the same content.
-    {
-        ViewDescriptor d =
-            pageView("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")}, "tsSieger",
-                     "Sieger", ViewScope::FixedPage, ViewLayout::Gallery, NoButtons);
-        d.build = [](const ViewContext &context) {
-            return WinnersGalleryView(BuildWinnersGallery(context.store, context.leagueDir));
-        };
-        views.push_back(std::move(d));
-    }
-    {
-        ViewDescriptor d =
-            pageView("weltherrschaft", "Sieger2", {entry("Weltherrschaft1", "&Weltherrschaft")},
-                     "tsWeltherrschaft", "Weltherrschaft", ViewScope::FixedPage,
-                     ViewLayout::Weltherrschaft, NoButtons);
-        d.build = [](const ViewContext &context) {
-            return WeltherrschaftView(BuildWeltherrschaftContent(
-                context.store, context.leagueDir, readHonoursSettings(context.leagueDir)));
-        };
-        views.push_back(std::move(d));
-    }
-    {
-        ViewDescriptor d = pageView("pokal", "Pokal1", {entry("Pokal2", "&Pokal")}, "tsPokal", "",
-                                    ViewScope::FixedPage, ViewLayout::Trophy, NoButtons);
-        d.build = [](const ViewContext &context) {
-            return TrophyView(
-                BuildTrophyContent(context.leagueDir, readHonoursSettings(context.leagueDir)));
-        };
-        views.push_back(std::move(d));
-    }
-    {
-        std::vector<ViewMenuEntry> paragraphs;
-        const char *names[] = {"MSTGB1", "MSTGB2", "MSTGB3",   "MSTGB4",  "MSTGB5",
-                               "MSTGB6", "MSTGB7", "N8MSTGB1", "N8MSTGB2"};
-        for (int i = 0; i < 9; ++i) {
-            ViewMenuEntry e = entry(names[i], "");
-            e.caption = QStringLiteral("§ %1 MSTGB").arg(i + 1);
-            e.argument = i + 1;
-            paragraphs.push_back(e);
-        }
-        ViewDescriptor d =
-            pageView("mstgb", "MSTGB", std::move(paragraphs), "tsMSTGB", "Der Bibeltext der Orbisk",
-                     ViewScope::FixedPage, ViewLayout::Rulebook, NoButtons);
-        // Without a menu entry's argument (show, the web site): the whole rulebook.
-        d.build = [](const ViewContext &context) { return RulebookView(context.argument); };
-        views.push_back(std::move(d));
+    addSeasonViews(views);      // the first "Statistik" menu: the selected season
+    addAllTimeViews(views);     // the second: every season
+    addPlayerAndHonours(views); // the Spieler menu, the honours and the rulebook
+    for (const ViewDescriptor &d : views) {
+        // Every view is built, shown, printed and written by its descriptor alone.
+        if (!d.build)
+            throw Error::range(QStringLiteral("Die Ansicht %1 hat keinen Aufbau.").arg(d.slug));
     }
     return views;
 }
 
 } // namespace
 
+const LeagueReader &ViewContext::reader() const
+{
+    if (!league)
+        throw Error(Error::Kind::Database,
+                    QStringLiteral("Es ist keine Liga geöffnet; die Ansichten haben nichts zu "
+                                   "zeigen."));
+    return *league;
+}
+
 View ViewDescriptor::buildContent(const ViewContext &context) const
 {
-    if (!build)
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Ansicht %1 gibt es noch nicht.").arg(slug));
     View content = build(context);
     content.view = slug;
     content.title = title;
@@ -309,13 +369,39 @@ const ViewDescriptor *FindView(const QString &slug)
     return nullptr;
 }
 
+const ViewDescriptor &ViewWithLayout(ViewLayout layout)
+{
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        if (view.layout == layout)
+            return view;
+    }
+    throw Error::range(QStringLiteral("keine Ansicht der Art %1").arg(static_cast<int>(layout)));
+}
+
+const ViewDescriptor &SeasonTableView(SeasonView table)
+{
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        if (view.seasonTable == table)
+            return view;
+    }
+    throw Error::range(QStringLiteral("unbekannte Saisonansicht %1").arg(static_cast<int>(table)));
+}
+
+std::vector<SeasonView> SeasonTables()
+{
+    std::vector<SeasonView> tables;
+    for (const ViewDescriptor &view : ViewRegistry()) {
+        if (view.seasonTable)
+            tables.push_back(*view.seasonTable);
+    }
+    return tables;
+}
+
 QString ViewSlugs()
 {
     QStringList slugs;
-    for (const ViewDescriptor &view : ViewRegistry()) {
-        if (view.build)
-            slugs << view.slug;
-    }
+    for (const ViewDescriptor &view : ViewRegistry())
+        slugs << view.slug;
     slugs.sort();
     return slugs.join(QStringLiteral(", "));
 }

@@ -3,16 +3,20 @@
 #include "Progress.h"
 #include "grid/Grid.h"
 #include "grid/NamedRows.h"
+#include "print/PagePlan.h"
+#include "season/SeasonViews.h"
+#include "store/LeagueReader.h"
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orbisk {
 
-class TDatenmodul1;
 struct SeasonModel;
 
 // What a view is about, and so what it needs to be built.
@@ -58,9 +62,10 @@ struct ViewMenuEntry {
     bool separatorBefore = false;
 };
 
-// What a builder gets.
+// What a builder gets: the league to read, never to write.
 struct ViewContext {
-    TDatenmodul1 &store;
+    // Absent for a season view built from a season in memory alone.
+    std::optional<LeagueReader> league;
     const PlayerNames &names;
     const SeasonModel *season = nullptr; // season views: loaded, extremes computed
     int player = 0;   // SpielerNr: the player page's player, or the selected player (0: none)
@@ -71,9 +76,21 @@ struct ViewContext {
     // a printed or written view.
     int pageHeight = 0;
     QString leagueDir = {}; // the league folder: its pictures
+
+    // The league; an Error (Database) when the context has none.
+    const LeagueReader &reader() const;
 };
 
 using ViewBuilder = std::function<View(const ViewContext &)>;
+
+// One print job of a view's "Drucken": the grid printed (empty: every grid of the view joined
+// into one table), its title and how it is laid out.
+struct PrintSpec {
+    QString grid;
+    QString title;
+    Orientation orientation = Orientation::Portrait;
+    double scale = 0; // 0: fit to the page
+};
 
 // One view of the program: everything the desktop program, `show`, `print` and the web site
 // need to know about it besides its content, and the builder of that content.
@@ -89,13 +106,24 @@ struct ViewDescriptor {
     unsigned buttons = NoButtons;
     // A season view's entries are enabled once the season reaches this match day.
     int firstMatchday = 0;
+    // The object names of the grids and charts the view always shows, in the order of its
+    // content; the page names its widgets so. Empty for a view whose grids vary in number.
+    QStringList grids;
+    QStringList charts;
+    // One of the eight season tables: which one.
+    std::optional<SeasonView> seasonTable;
+    // The descending flag of a click on a season table (points true, ranks false).
+    bool clickDescending = true;
+    // What "Drucken" prints; empty: every grid under the view's title, portrait, fitted.
+    std::vector<PrintSpec> printing;
     // The content freshly built: rows in their built order, no player selected. `view` and
-    // `title` are filled in from the descriptor.
+    // `title` come from the descriptor.
     ViewBuilder build;
     // The row order right after the menu pick (the desktop program's sort by name); null for
     // views whose rows stay as built.
     std::function<void(View &)> pickOrder;
-    // The progress steps the builder reports for a context; null for a quick build.
+    // The progress steps the builder reports for a context, counted by the builder's own module;
+    // null for a quick build.
     std::function<int(const ViewContext &)> progressSteps;
 
     bool hasButton(ViewButton button) const { return (buttons & button) != 0; }
@@ -106,10 +134,16 @@ struct ViewDescriptor {
     View buildContent(const ViewContext &context) const;
 };
 
-// Every view, in the order of the menus.
+// Every view, in the order of the menus; each has a builder.
 const std::vector<ViewDescriptor> &ViewRegistry();
 // The view of a slug; null for none.
 const ViewDescriptor *FindView(const QString &slug);
+// The first view of this layout (the player page, the gallery …).
+const ViewDescriptor &ViewWithLayout(ViewLayout layout);
+// The descriptor of a season table.
+const ViewDescriptor &SeasonTableView(SeasonView view);
+// The season tables in menu order.
+std::vector<SeasonView> SeasonTables();
 // The slugs, comma-separated, for messages.
 QString ViewSlugs();
 

@@ -1,4 +1,4 @@
-#include "GridPainter.h"
+#include "paint/GridPainter.h"
 
 #include "Error.h"
 #include "grid/Colour.h"

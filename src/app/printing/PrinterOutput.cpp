@@ -1,7 +1,7 @@
-#include "print/PrinterOutput.h"
+#include "printing/PrinterOutput.h"
 
 #include "Error.h"
-#include "GridPainter.h"
+#include "paint/GridPainter.h"
 
 #include <QGraphicsView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DemoPictures.h"
+#include "demofolder/DemoPictures.h"
 
 #include "Error.h"
 

@@ -1,6 +1,6 @@
-#include "DemoFolder.h"
+#include "demofolder/DemoFolder.h"
 
-#include "DemoPictures.h"
+#include "demofolder/DemoPictures.h"
 #include "Error.h"
 #include "calc/Calculation.h"
 #include "league/HonoursSettings.h"

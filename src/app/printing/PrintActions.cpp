@@ -1,8 +1,8 @@
-#include "print/PrintActions.h"
+#include "printing/PrintActions.h"
 
 #include "Error.h"
-#include "GridPainter.h"
-#include "print/PrinterOutput.h"
+#include "paint/GridPainter.h"
+#include "printing/PrinterOutput.h"
 
 #include <QDir>
 #include <QFileDialog>
