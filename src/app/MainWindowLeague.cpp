@@ -1,10 +1,10 @@
 // The main window's league: loading it at the start, opening another, remembering the last.
 #include "MainWindow.h"
 
-#include "demofolder/DemoFolder.h"
 #include "Error.h"
 #include "LeagueHistory.h"
 #include "SeasonYear.h"
+#include "demofolder/DemoFolder.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/StartPage.h"

@@ -1,7 +1,7 @@
 #include "Command.h"
 
-#include "demofolder/DemoFolder.h"
 #include "TerminalProgress.h"
+#include "demofolder/DemoFolder.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "demofolder/DemoFolder.h"
 
-#include "demofolder/DemoPictures.h"
 #include "Error.h"
 #include "calc/Calculation.h"
+#include "demofolder/DemoPictures.h"
 #include "league/HonoursSettings.h"
 #include "store/Datenmodul.h"
 

@@ -71,10 +71,10 @@ View BuildEndstaendeView(const AllTimeData &data, int selectedSpielerNr)
     }
 
     const AllTimePointsTable table = BuildAllTimePointsTable(data);
-    Grid standings = MakeAllTimeGrid(EndstaendeGrids()[0],
-                                     {50, 200, 100, 100}, 2, kDefaultRowHeight,
-                                     {QStringLiteral("Platz"), QStringLiteral("Name"),
-                                      QStringLiteral("Punkte"), QStringLiteral("Saison")});
+    Grid standings =
+        MakeAllTimeGrid(EndstaendeGrids()[0], {50, 200, 100, 100}, 2, kDefaultRowHeight,
+                        {QStringLiteral("Platz"), QStringLiteral("Name"), QStringLiteral("Punkte"),
+                         QStringLiteral("Saison")});
     std::vector<QString> captions;
     for (const int year : data.years)
         captions.push_back(seasonCaption(year));

@@ -18,7 +18,8 @@ WeltherrschaftSide weltherrschaftSide(const QString &caption, const HonoursSetti
     return WeltherrschaftSide::None;
 }
 
-WeltherrschaftContent BuildWeltherrschaftContent(const LeagueReader &league, const QString &leagueDir,
+WeltherrschaftContent BuildWeltherrschaftContent(const LeagueReader &league,
+                                                 const QString &leagueDir,
                                                  const HonoursSettings &settings)
 {
     const std::vector<int> years = league.SeasonYears();

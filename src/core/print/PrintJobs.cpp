@@ -1,6 +1,5 @@
 #include "print/PrintJobs.h"
 
-
 #include <algorithm>
 #include <iterator>
 

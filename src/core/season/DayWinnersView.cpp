@@ -101,10 +101,9 @@ void fillDayGrid(Grid &grid, const DaySource &source, bool winners, int matchday
 
 const QStringList &DayWinnersGrids()
 {
-    static const QStringList names{QStringLiteral("Grid_Tagessieger"),
-                                   QStringLiteral("Grid_Tagessieger_Anzahl"),
-                                   QStringLiteral("Grid_Tagesletzter_Anzahl"),
-                                   QStringLiteral("Grid_Tagesletzter")};
+    static const QStringList names{
+        QStringLiteral("Grid_Tagessieger"), QStringLiteral("Grid_Tagessieger_Anzahl"),
+        QStringLiteral("Grid_Tagesletzter_Anzahl"), QStringLiteral("Grid_Tagesletzter")};
     return names;
 }
 
@@ -113,8 +112,8 @@ int DayWinnersViewSteps(const SeasonModel &model)
     return 2 * kMatchdays + model.SeasonRows;
 }
 
-View BuildDayWinnersView(const LeagueReader &league, const SeasonModel &model, const PlayerNames &names,
-                         Progress *progress)
+View BuildDayWinnersView(const LeagueReader &league, const SeasonModel &model,
+                         const PlayerNames &names, Progress *progress)
 {
     View view;
     view.season = model.season;

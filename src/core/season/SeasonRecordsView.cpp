@@ -79,9 +79,9 @@ SeasonTopLists ComputeSeasonTopLists(const SeasonModel &model)
 
 const QStringList &SeasonRecordsGrids()
 {
-    static const QStringList names{
-        QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
-        QStringLiteral("Grid_BM_persoenlich"), QStringLiteral("Grid_NM_persoenlich")};
+    static const QStringList names{QStringLiteral("Grid_Bestmarke"), QStringLiteral("Grid_Negativ"),
+                                   QStringLiteral("Grid_BM_persoenlich"),
+                                   QStringLiteral("Grid_NM_persoenlich")};
     return names;
 }
 

@@ -142,8 +142,8 @@ Chart makeChart(const QString &name)
     return chart;
 }
 
-void buildRankChart(View &result, const QString &chartName, int columns,
-                    const SeasonModel &model, const PlayerNames &names)
+void buildRankChart(View &result, const QString &chartName, int columns, const SeasonModel &model,
+                    const PlayerNames &names)
 {
     Chart chart = makeChart(chartName);
     addSeries(chart, result.grids.front(), columns, model, names, integerY);

@@ -129,9 +129,9 @@ int TDatenmodul1::ReadPlayerStat(int spielerNr, PlayerStat stat)
 int TDatenmodul1::ReadPlayerStat(const QString &season, int spielerNr, PlayerStat stat)
 {
     parseSeasonYear(season);
-    Statement query = statement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
-            .arg(q(playerStatColumn(stat)), q(playerStatsTable(season)), q(Spielernr)));
+    Statement query =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE (%3 = :parSpielernr)")
+                      .arg(q(playerStatColumn(stat)), q(playerStatsTable(season)), q(Spielernr)));
     query.bind("parSpielernr", spielerNr).exec();
     qint64 value = playerStatEntry(stat).missing;
     while (query.next())

@@ -73,9 +73,9 @@ struct SeasonTable {
 
 ViewDescriptor seasonTableView(const SeasonTable &table, int shortcut)
 {
-    ViewDescriptor d = view(table.slug, "Statistik1",
-                            {entry(table.menuEntry, table.caption)}, table.page, table.title,
-                            ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel);
+    ViewDescriptor d =
+        view(table.slug, "Statistik1", {entry(table.menuEntry, table.caption)}, table.page,
+             table.title, ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel);
     d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
     d.seasonTable = table.view;
     d.grids = {QString::fromLatin1(table.grid)};
@@ -107,14 +107,13 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
         {SeasonView::TagesPktPlatz, "tagespunkte-platzierung", "Menu_Tagespkt_Platz",
          "Tagespunkte Platzierung", "tsTagesPkt_Platz", "Tagespunkte Platzierung",
          "Grid_TagesPkt_Platz", "", false, true},
-        {SeasonView::Punkte, "punkte", "Menu_Punkte", "Punkte", "tsPunkte", "Punkte",
-         "Grid_Punkte", "Chart_Punkte", true, true},
+        {SeasonView::Punkte, "punkte", "Menu_Punkte", "Punkte", "tsPunkte", "Punkte", "Grid_Punkte",
+         "Chart_Punkte", true, true},
         {SeasonView::PunktePlatz, "punkte-platzierung", "Menu_Punkte_Platz", "Punkte Platzierung",
          "tsPunkte_Platz", "Punkte Platzierung", "Grid_Punkte_Platz", "Chart_Punkte_Platz", false,
          true},
         {SeasonView::Durchschnitt, "durchschnitt", "Menu_Durchschnitt", "Durchschnitt",
-         "tsDurchschnitt", "Durchschnitt", "Grid_Durchschnitt", "Chart_Durchschnitt", false,
-         false},
+         "tsDurchschnitt", "Durchschnitt", "Grid_Durchschnitt", "Chart_Durchschnitt", false, false},
         {SeasonView::Abstand, "abstand", "Menu_Abstand", "Abstand", "tsAbstand", "Abstand",
          "Grid_Abstand", "Chart_Abstand", true, true},
         {SeasonView::Ruckrunde, "rueckrunde", "Menu_Ruckrunde", "Rückrunde", "tsRueckrunde",
@@ -141,10 +140,9 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
     };
     views.push_back(std::move(winners));
 
-    ViewDescriptor records = view("zahlenwerte", "Statistik1",
-                                  {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
-                                  "tsZahlenwerte", "Zahlenwerte", ViewScope::Season,
-                                  ViewLayout::SeasonRecords, SaisonLabel);
+    ViewDescriptor records = view(
+        "zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
+        "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
     records.grids = SeasonRecordsGrids();
     records.build = [](const ViewContext &context) {
         return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
@@ -186,12 +184,12 @@ ViewDescriptor rankingView(AllTimeRanking ranking, const char *slug, const ViewM
                            const char *page, const char *title, const char *printTitle)
 {
     const QString grid = allTimeRankingTraits(ranking).grid;
-    ViewDescriptor d = allTimeView(
-        slug, menuEntry, page, title, ViewLayout::AllTimeGrid, kRankingReads,
-        [ranking](const AllTimeData &data, const ViewContext &) {
-            return BuildRankingView(ranking, data);
-        },
-        {printed(grid, printTitle)});
+    ViewDescriptor d =
+        allTimeView(slug, menuEntry, page, title, ViewLayout::AllTimeGrid, kRankingReads,
+                    [ranking](const AllTimeData &data, const ViewContext &) {
+                        return BuildRankingView(ranking, data);
+                    },
+                    {printed(grid, printTitle)});
     d.grids = {grid};
     return d;
 }
@@ -208,23 +206,22 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
     gesamtpunkte.charts = {QStringLiteral("Chart_GPunkte")};
     views.push_back(std::move(gesamtpunkte));
     // The gap grids printed as one table.
-    views.push_back(allTimeView(
-        "gesamtabstand", entry("Menu_Gesamtabstand", "Abstand"), "tsStAbstand", "Abstand",
-        ViewLayout::GapGrids, kGesamtabstandReads,
-        [](const AllTimeData &data, const ViewContext &context) {
-            return BuildGesamtabstandView(data, GapRowsPerGrid(context.pageHeight));
-        },
-        {printed(QString(), "Abstand")}));
+    views.push_back(allTimeView("gesamtabstand", entry("Menu_Gesamtabstand", "Abstand"),
+                                "tsStAbstand", "Abstand", ViewLayout::GapGrids, kGesamtabstandReads,
+                                [](const AllTimeData &data, const ViewContext &context) {
+                                    return BuildGesamtabstandView(
+                                        data, GapRowsPerGrid(context.pageHeight));
+                                },
+                                {printed(QString(), "Abstand")}));
     views.push_back(rankingView(AllTimeRanking::Tagessiege, "tagessiege",
                                 entry("Menu_Tagessiege", "Tagessiege", "", true),
                                 "tsStatistikTagessiege", "Tagessiege", "Tagessiege"));
     views.push_back(rankingView(AllTimeRanking::Tagesletzte, "tagesletzte",
-                                entry("Menu_Tagesletzte", "Tagesletzte"),
-                                "tsStatistikTagesletzte", "Tagesletzte", "Tagesletzter"));
+                                entry("Menu_Tagesletzte", "Tagesletzte"), "tsStatistikTagesletzte",
+                                "Tagesletzte", "Tagesletzter"));
     views.push_back(rankingView(AllTimeRanking::Tabellenfuehrer, "tabellenfuehrer",
-                                entry("Menu_Fuehrender", "Tabellenführer"),
-                                "tsStatistikFuehrender", "Orbisk Tabellenführer",
-                                "Orbisk Führender"));
+                                entry("Menu_Fuehrender", "Tabellenführer"), "tsStatistikFuehrender",
+                                "Orbisk Tabellenführer", "Orbisk Führender"));
     views.push_back(rankingView(AllTimeRanking::Tabellenletzter, "tabellenletzter",
                                 entry("Menu_Letzter", "Tabellenletzter"), "tsStatistikLetzter",
                                 "Orbisk Tabellenletzter", "Orbisk Letzter"));
@@ -244,13 +241,13 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
                                 entry("Menu_Schnapszahl", "Schnapszahlen"), "tsSchnapszahl",
                                 "Schnapsnasen", "Schnapszahl"));
     // The season totals are many rows of four narrow columns: always 0.6, never fitted.
-    ViewDescriptor endstaende = allTimeView(
-        "endstaende", entry("Menu_Endstaende", "Endstände"), "tsStatistikEndstaende",
-        "Endstände", ViewLayout::Standings, kEndstaendeReads,
-        [](const AllTimeData &data, const ViewContext &context) {
-            return BuildEndstaendeView(data, context.player);
-        },
-        {printed(EndstaendeGrids()[0], "Endstände", 0.6)});
+    ViewDescriptor endstaende =
+        allTimeView("endstaende", entry("Menu_Endstaende", "Endstände"), "tsStatistikEndstaende",
+                    "Endstände", ViewLayout::Standings, kEndstaendeReads,
+                    [](const AllTimeData &data, const ViewContext &context) {
+                        return BuildEndstaendeView(data, context.player);
+                    },
+                    {printed(EndstaendeGrids()[0], "Endstände", 0.6)});
     endstaende.grids = EndstaendeGrids();
     views.push_back(std::move(endstaende));
 }
@@ -271,8 +268,8 @@ void addPlayerAndHonours(std::vector<ViewDescriptor> &views)
 
     // The honours and the rulebook: their desktop pages fill themselves from the same content.
     ViewDescriptor gallery =
-        view("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")}, "tsSieger",
-             "Sieger", ViewScope::FixedPage, ViewLayout::Gallery, NoButtons);
+        view("ahnengallerie", "Sieger2", {entry("Sieger1", "&Ahnengallerie")}, "tsSieger", "Sieger",
+             ViewScope::FixedPage, ViewLayout::Gallery, NoButtons);
     gallery.build = [](const ViewContext &context) {
         return WinnersGalleryView(BuildWinnersGallery(context.reader(), context.leagueDir));
     };
@@ -280,8 +277,8 @@ void addPlayerAndHonours(std::vector<ViewDescriptor> &views)
 
     ViewDescriptor weltherrschaft =
         view("weltherrschaft", "Sieger2", {entry("Weltherrschaft1", "&Weltherrschaft")},
-             "tsWeltherrschaft", "Weltherrschaft", ViewScope::FixedPage,
-             ViewLayout::Weltherrschaft, NoButtons);
+             "tsWeltherrschaft", "Weltherrschaft", ViewScope::FixedPage, ViewLayout::Weltherrschaft,
+             NoButtons);
     weltherrschaft.build = [](const ViewContext &context) {
         return WeltherrschaftView(BuildWeltherrschaftContent(
             context.reader(), context.leagueDir, readHonoursSettings(context.leagueDir)));
