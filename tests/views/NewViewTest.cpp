@@ -53,8 +53,10 @@ ViewDescriptor tagessiegeJeSaison()
     ViewDescriptor d;
     d.slug = QStringLiteral("tagessiege-je-saison");
     d.menu = QStringLiteral("Statistik2");
-    d.entries = {
-        {QStringLiteral("Menu_TagessiegeJeSaison"), QStringLiteral("Tagessiege je Saison")}};
+    ViewMenuEntry entry;
+    entry.name = QStringLiteral("Menu_TagessiegeJeSaison");
+    entry.caption = QStringLiteral("Tagessiege je Saison");
+    d.entries = {entry};
     d.checkable = true;
     d.page = QStringLiteral("tsTagessiegeJeSaison");
     d.title = QStringLiteral("Tagessiege je Saison");
