@@ -71,11 +71,12 @@ struct SeasonTable {
     bool sortedByName; // the menu pick sorts by name (all but Grid_Durchschnitt)
 };
 
+// Every season view prints: each grid under its caption, portrait, fitted.
 ViewDescriptor seasonTableView(const SeasonTable &table, int shortcut)
 {
     ViewDescriptor d =
         view(table.slug, "Statistik1", {entry(table.menuEntry, table.caption)}, table.page,
-             table.title, ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel);
+             table.title, ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel | DruckenButton);
     d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
     d.seasonTable = table.view;
     d.grids = {QString::fromLatin1(table.grid)};
@@ -126,10 +127,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
     for (const SeasonTable &table : tables)
         views.push_back(seasonTableView(table, shortcut++));
 
-    ViewDescriptor winners =
-        view("tagessieger", "Statistik1",
-             {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")}, "tsTages_SL",
-             "Tagessieger / Tagesletzter", ViewScope::Season, ViewLayout::DayWinners, SaisonLabel);
+    ViewDescriptor winners = view("tagessieger", "Statistik1",
+                                  {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")},
+                                  "tsTages_SL", "Tagessieger / Tagesletzter", ViewScope::Season,
+                                  ViewLayout::DayWinners, SaisonLabel | DruckenButton);
     winners.grids = DayWinnersGrids();
     winners.build = [](const ViewContext &context) {
         return BuildDayWinnersView(context.reader(), seasonOf(context), context.names,
@@ -140,9 +141,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
     };
     views.push_back(std::move(winners));
 
-    ViewDescriptor records = view(
-        "zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
-        "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
+    ViewDescriptor records =
+        view("zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
+             "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords,
+             SaisonLabel | DruckenButton);
     records.grids = SeasonRecordsGrids();
     records.build = [](const ViewContext &context) {
         return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
