@@ -177,8 +177,10 @@ void SeasonCoursePage::highlightSelected()
         if (faded && hidden == m_hiddenMarks.end()) {
             m_hiddenMarks.emplace(line, line->lightMarker());
             line->setLightMarker(QImage());
+            line->setPointsVisible(false);
         } else if (!faded && hidden != m_hiddenMarks.end()) {
             line->setLightMarker(hidden->second);
+            line->setPointsVisible(true);
             m_hiddenMarks.erase(hidden);
         }
     }
