@@ -103,21 +103,23 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
                            QStringLiteral("Liga öffnen…"), QStringLiteral("Zuletzt geöffnet"),
                            QStringLiteral("Als Webseite exportieren…"), QStringLiteral("-"),
                            QStringLiteral("Beenden")}));
+    EXPECT_EQ(captions(window->menus().statistik1->actions()),
+              QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),
+                           QStringLiteral("Punkte"), QStringLiteral("Punkte Platzierung"),
+                           QStringLiteral("Durchschnitt"), QStringLiteral("Abstand"),
+                           QStringLiteral("Rückrunde"), QStringLiteral("Rückrunde Platz"),
+                           QStringLiteral("Tagessieger / letzter"), QStringLiteral("Zahlenwerte"),
+                           QStringLiteral("-"), QStringLiteral("Saisonverlauf")}));
     EXPECT_EQ(
-        captions(window->menus().statistik1->actions()),
-        QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),
-                     QStringLiteral("Punkte"), QStringLiteral("Punkte Platzierung"),
-                     QStringLiteral("Durchschnitt"), QStringLiteral("Abstand"),
-                     QStringLiteral("Rückrunde"), QStringLiteral("Rückrunde Platz"),
-                     QStringLiteral("Tagessieger / letzter"), QStringLiteral("Zahlenwerte")}));
-    EXPECT_EQ(captions(window->menus().statistik2->actions()),
-              QStringList({QStringLiteral("Gesamtpunkte"), QStringLiteral("Abstand"),
-                           QStringLiteral("-"), QStringLiteral("Tagessiege"),
-                           QStringLiteral("Tagesletzte"), QStringLiteral("Tabellenführer"),
-                           QStringLiteral("Tabellenletzter"), QStringLiteral("Zahlemann"),
-                           QStringLiteral("-"), QStringLiteral("Zahlenwerte"),
-                           QStringLiteral("Schnapszahlen"), QStringLiteral("Endstände"),
-                           QStringLiteral("-"), QStringLiteral("weitere folgen noch")}));
+        captions(window->menus().statistik2->actions()),
+        QStringList({QStringLiteral("Gesamtpunkte"), QStringLiteral("Abstand"), QStringLiteral("-"),
+                     QStringLiteral("Tagessiege"), QStringLiteral("Tagesletzte"),
+                     QStringLiteral("Tabellenführer"), QStringLiteral("Tabellenletzter"),
+                     QStringLiteral("Zahlemann"), QStringLiteral("-"),
+                     QStringLiteral("Zahlenwerte"), QStringLiteral("Schnapszahlen"),
+                     QStringLiteral("Endstände"), QStringLiteral("-"), QStringLiteral("Serien"),
+                     QStringLiteral("Bilanz"), QStringLiteral("Duell"), QStringLiteral("-"),
+                     QStringLiteral("weitere folgen noch")}));
     EXPECT_EQ(captions(window->menus().sieger->actions()),
               QStringList({QStringLiteral("Ahnengallerie"), QStringLiteral("Weltherrschaft")}));
     EXPECT_EQ(captions(window->menus().mstgb->actions()).size(), 9);

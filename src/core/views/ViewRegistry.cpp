@@ -260,10 +260,10 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
 // The league's history: runs, head-to-head records and a season's course day by day.
 void addHistoryViews(std::vector<ViewDescriptor> &views)
 {
-    ViewDescriptor course =
-        view("saisonverlauf", "Statistik1",
-             {entry("Menu_Saisonverlauf", "Saisonverlauf", "", true)}, "tsSaisonverlauf",
-             "Saisonverlauf", ViewScope::Season, ViewLayout::SeasonCourse, SaisonLabel);
+    ViewDescriptor course = view("saisonverlauf", "Statistik1",
+                                 {entry("Menu_Saisonverlauf", "Saisonverlauf", "", true)},
+                                 "tsSaisonverlauf", "Saisonverlauf", ViewScope::Season,
+                                 ViewLayout::SeasonCourse, SaisonLabel | DruckenButton);
     course.grids = {QStringLiteral("Grid_Saisonverlauf")};
     course.charts = {QStringLiteral("Chart_Saisonverlauf")};
     // A column per match day: the page's long side.
