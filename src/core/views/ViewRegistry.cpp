@@ -131,6 +131,8 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
              {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")}, "tsTages_SL",
              "Tagessieger / Tagesletzter", ViewScope::Season, ViewLayout::DayWinners, SaisonLabel);
     winners.grids = DayWinnersGrids();
+    winners.headings = {{QStringLiteral("lbTagessieger"), QStringLiteral("Tagessieger"), 0, 1},
+                        {QStringLiteral("lbTagesletzter"), QStringLiteral("Tagesletzter"), 2, 3}};
     winners.build = [](const ViewContext &context) {
         return BuildDayWinnersView(context.reader(), seasonOf(context), context.names,
                                    context.progress);
@@ -144,6 +146,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
         "zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
         "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
     records.grids = SeasonRecordsGrids();
+    records.headings = {{QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke"), 0, 0},
+                        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke"), 1, 1},
+                        {QString(), QStringLiteral("Persönliche Bestmarke"), 2, 2},
+                        {QString(), QStringLiteral("Persönliche Negativmarke"), 3, 3}};
     records.build = [](const ViewContext &context) {
         return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
     };
@@ -236,6 +242,10 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
         {printed(marks[2], "Persönliche Bestwerte"), printed(marks[3], "Persönliche Negativewerte"),
          printed(marks[0], "Orbisk Bestwerte"), printed(marks[1], "Orbisk Negativewerte")});
     bestwerte.grids = marks;
+    bestwerte.headings = {
+        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke\nTOP 25"), 0, 0},
+        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke\nTOP 25"), 1, 1},
+        {QStringLiteral("lbPersoenlich"), QStringLiteral("Persönische Werte"), 2, 3}};
     views.push_back(std::move(bestwerte));
     views.push_back(rankingView(AllTimeRanking::Schnapszahlen, "schnapszahlen",
                                 entry("Menu_Schnapszahl", "Schnapszahlen"), "tsSchnapszahl",
