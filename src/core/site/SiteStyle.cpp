@@ -87,6 +87,7 @@ ul.columns a{display:inline-block;min-height:24px;padding:.15rem 0}
 ul.key{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;margin:.3rem 0;padding:0;font-size:.9rem}
 ul.key li{display:flex;align-items:center;gap:.35rem}
 ul.key .sw{display:inline-block;width:1.1rem;height:1.1rem;border:1px solid #777}
+section.part{display:inline-block;vertical-align:top;max-width:100%;margin-right:1.5rem}
 section.part .side{display:flex;flex-wrap:wrap;gap:0 1.2rem;align-items:flex-start}
 section.part h3{font-size:1rem;margin:.5rem 0 0}
 h2[id]{scroll-margin-top:4.5rem}
@@ -104,6 +105,7 @@ header.top{position:relative}
 nav.menus{width:100%}
 h1{font-size:1.25rem}
 table.lines th,table.lines td{padding:.2rem .3rem;white-space:nowrap;font-size:.9rem}
+table.lines th{white-space:normal}
 }
 )css");
     // Two classes: a cell's colour wins over the plain cell backgrounds above.
