@@ -108,6 +108,7 @@ public:
     SeasonViewPage *seasonPage(SeasonView view);
     DayWinnersPage *dayWinnersPage();
     SeasonRecordsPage *seasonRecordsPage();
+    PrintActions &printActions() { return *m_print; }
     QWidget *currentPage() const;
     const MainMenus &menus() const { return m_menus; }
     PlayerMenu *playerMenu() const { return m_playerMenu; }

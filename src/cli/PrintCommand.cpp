@@ -29,7 +29,7 @@ static int runPrint(Context &context)
 
 static Registration
     printCommand("print",
-                 "print ANSICHT [--season JAHR] [--player NAME] --pdf DATEI\n"
+                 "print ANSICHT [--season JAHR] [--player NAME [--player NAME]] --pdf DATEI\n"
                  "die Seiten, die „Drucken“ druckt, als PDF-Datei (A4)\n"
                  "Jede Ansicht von show lässt sich drucken; die Datei wird erst geschrieben, "
                  "wenn alle Seiten fertig sind.",

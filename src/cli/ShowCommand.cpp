@@ -59,11 +59,12 @@ static int runShow(Context &context)
 
 static Registration
     show("show",
-         "show ANSICHT [--season JAHR] [--player NAME] [--format json|csv|text]\n"
+         "show ANSICHT [--season JAHR] [--player NAME [--player NAME]] [--format json|csv|text]\n"
          "eine Ansicht ausgeben, wie das Programm sie nach der Menüwahl zeigt\n"
          "ANSICHT ist eine Saisonansicht (tagespunkte, punkte, …; --season wählt die Saison, "
          "Vorgabe die früheste), eine Ansicht aller Saisons (gesamtpunkte, endstaende, …) oder "
-         "spieler mit --player NAME;\n"
+         "spieler mit --player NAME; bilanz braucht --player NAME, duell zwei Spieler: "
+         "--player NAME --player NAME;\n"
          "„orbisk-cli show“ ohne Ansicht nennt alle. --player NAME hebt die Zeilen des "
          "Spielers hervor. --format: json (Daten), csv (Tabellen) oder text (Vorgabe).",
          runShow);

@@ -38,6 +38,7 @@ ViewRequest takeViewRequest(Context &context, const QString &command)
     request.leagueDir = context.leaguePath(QString());
     request.season = context.takeOption(QStringLiteral("--season"));
     request.player = context.takeOption(QStringLiteral("--player"));
+    request.opponent = context.takeOption(QStringLiteral("--player"));
     if (context.args.isEmpty())
         throw Error(
             Error::Kind::Input,
@@ -53,9 +54,16 @@ ViewRequest takeViewRequest(Context &context, const QString &command)
         throw Error(Error::Kind::Input,
                     QStringLiteral("Die Ansicht %1 gilt für alle Saisons und kennt kein --season.")
                         .arg(name));
-    if (scope == ViewScope::Player && request.player.isEmpty())
+    const bool two = request.descriptor->secondPlayer;
+    if (scope == ViewScope::Player &&
+        (request.player.isEmpty() || (two && request.opponent.isEmpty())))
+        throw Error(
+            Error::Kind::Input,
+            two ? QStringLiteral("Die Ansicht %1 braucht --player NAME --player NAME.").arg(name)
+                : QStringLiteral("Die Ansicht %1 braucht --player NAME.").arg(name));
+    if (!two && !request.opponent.isEmpty())
         throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Ansicht %1 braucht --player NAME.").arg(name));
+                    QStringLiteral("Die Ansicht %1 kennt nur ein --player.").arg(name));
     if (!request.season.isEmpty())
         parseSeasonYear(request.season); // a malformed year fails before the database is opened
     return request;
@@ -78,6 +86,12 @@ View buildRequestedView(TDatenmodul1 &store, const ViewRequest &request)
         if (view.scope == ViewScope::Player && context.player == 0)
             throw Error(Error::Kind::Input,
                         QStringLiteral("Einen Spieler „%1“ gibt es nicht.").arg(request.player));
+    }
+    if (!request.opponent.isEmpty()) {
+        context.opponent = FindPlayerByName(names, request.opponent);
+        if (context.opponent == 0)
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Einen Spieler „%1“ gibt es nicht.").arg(request.opponent));
     }
     View content = view.buildForPick(context);
     if (view.scope != ViewScope::Player && !request.player.isEmpty()) {

@@ -16,8 +16,9 @@ class Context;
 // Which view a command shows or prints: VIEW [--season YEAR] [--player NAME].
 struct ViewRequest {
     const ViewDescriptor *descriptor = nullptr;
-    QString season; // --season; empty for the lowest year
-    QString player; // --player; empty for none
+    QString season;   // --season; empty for the lowest year
+    QString player;   // --player; empty for none
+    QString opponent; // a second --player, for a view comparing two players
     QString leagueDir;
 };
 

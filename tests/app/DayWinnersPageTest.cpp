@@ -198,9 +198,10 @@ TEST_F(DayWinnersPageTest, MenuPickFillsOnceShowsAndTicks)
     EXPECT_EQ(shownPage(), QStringLiteral("tsTages_SL"));
     EXPECT_EQ(text("lbinfo"), QStringLiteral("Tagessieger / Tagesletzter"));
     EXPECT_EQ(checkedStatistik(), QStringList({QStringLiteral("Menu_Tagessieger")}));
-    for (const char *hidden : {"Bt_Grafik", "bt_Drucken", "bt_Abstand", "Warten_ProgressBar"})
+    for (const char *hidden : {"Bt_Grafik", "bt_Abstand", "Warten_ProgressBar"})
         EXPECT_FALSE(visible(hidden)) << hidden;
     EXPECT_TRUE(visible("lbSaison"));
+    EXPECT_TRUE(visible("bt_Drucken")); // every table prints
     EXPECT_EQ(window->filledSeason(QStringLiteral("Menu_Tagessieger")), QStringLiteral("2003"));
     EXPECT_EQ(days()->heading(0)->text(), QStringLiteral("Tagessieger"));
     EXPECT_EQ(days()->heading(1)->text(), QStringLiteral("Tagesletzter"));

@@ -3,10 +3,13 @@
 
 #include "calc/Calculation.h"
 #include "menus/PlayerMenu.h"
+#include "printing/PrintActions.h"
 #include "widgets/ChartWidget.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QTemporaryDir>
 #include <QValueAxis>
 
 using namespace orbisk;
@@ -52,7 +55,7 @@ TEST_F(NavigationTest, MenuPickFillsShowsAndTicksTheView)
     EXPECT_TRUE(visible("lbSaison"));
     EXPECT_TRUE(visible("Bt_Grafik"));
     EXPECT_FALSE(visible("bt_Abstand"));
-    EXPECT_FALSE(visible("bt_Drucken"));
+    EXPECT_TRUE(visible("bt_Drucken")); // every table prints
     EXPECT_EQ(window->filledSeason(QStringLiteral("Menu_Punkte")), QStringLiteral("2003"));
     // Rows by name, A to Z.
     EXPECT_EQ(names(SeasonView::Punkte), QStringList({kAnna, kJuergen, kUwe, kZoe}));
@@ -381,4 +384,35 @@ TEST_F(NavigationTest, NoCellIsDrawnFocusedOrSelected)
     QApplication::processEvents();
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->viewport()->grab().toImage(), before);
+}
+
+// Every season table prints, as "Drucken", its preview and "Als PDF…" print the all-time
+// tables: the grid under its caption. Ctrl+P reaches the printer from the page too.
+TEST_F(NavigationTest, SeasonTablesPrintTheirGridUnderTheirCaption)
+{
+    QStringList questions;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("punkte.pdf"));
+    window->printActions().setDialogs({[](const QString &) {},
+                                       [&questions](const QString &q) {
+                                           questions << q;
+                                           return false;
+                                       },
+                                       [&pdf](const QString &) { return pdf; }});
+    for (const char *entry : {"Menu_Tagespunkte", "Menu_Punkte", "Menu_Durchschnitt",
+                              "Menu_Tagessieger", "Menu_Zahlenwerte"}) {
+        SCOPED_TRACE(entry);
+        pick(entry);
+        EXPECT_TRUE(visible("bt_Drucken"));
+        EXPECT_TRUE(visible("bt_Druckvorschau"));
+        EXPECT_TRUE(visible("bt_PDF"));
+    }
+    pick("Menu_Punkte");
+    press("bt_PDF");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // Without a printer here, Ctrl+P offers the PDF instead: the printer was asked.
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(questions.isEmpty());
 }

@@ -166,9 +166,10 @@ TEST_F(SeasonRecordsPageTest, MenuPickFillsOnceShowsAndTicks)
     EXPECT_EQ(shownPage(), QStringLiteral("tsZahlenwerte"));
     EXPECT_EQ(text("lbinfo"), QStringLiteral("Zahlenwerte"));
     EXPECT_EQ(checkedStatistik(), QStringList({QStringLiteral("Menu_Zahlenwerte")}));
-    for (const char *hidden : {"Bt_Grafik", "bt_Drucken", "bt_Abstand", "Warten_ProgressBar"})
+    for (const char *hidden : {"Bt_Grafik", "bt_Abstand", "Warten_ProgressBar"})
         EXPECT_FALSE(visible(hidden)) << hidden;
     EXPECT_TRUE(visible("lbSaison"));
+    EXPECT_TRUE(visible("bt_Drucken")); // every table prints
     EXPECT_EQ(records()->heading(0)->text(), QStringLiteral("Bestmarke"));
     EXPECT_EQ(records()->heading(1)->text(), QStringLiteral("Negativmarke"));
     // Nothing is read from the statistic tables, so nothing is calculated either.

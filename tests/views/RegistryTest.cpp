@@ -35,6 +35,7 @@ void checkEveryView(TestLeague &league, int year, std::optional<ViewScope> scope
         ViewContext context{league.store(), names};
         context.season = &model;
         context.player = 1;
+        context.opponent = 2; // the second player of a view comparing two
         context.progress = &progress;
         context.leagueDir = league.path();
         const View content = view.buildContent(context);
@@ -66,4 +67,80 @@ TEST(Registry, EveryViewReportsTheStepsItsDescriptorCountsAndNamesItsGrids)
     league.addSeason(
         2005, {{QStringLiteral("Anna Berg"), {20, 21}}, {QStringLiteral("Uwe Lange"), {5, 9}}});
     checkEveryView(league, 2005, ViewScope::Season);
+}
+
+TEST(Registry, HistoryViewsAreDescribedByTheirDescriptorsAlone)
+{
+    struct Expected {
+        const char *slug;
+        const char *menu;
+        const char *entry;
+        const char *page;
+        ViewScope scope;
+        ViewLayout layout;
+        QStringList grids;
+        QStringList charts;
+        bool secondPlayer;
+        bool onPlayerPages;
+    };
+    const Expected expected[] = {
+        {"saisonverlauf",
+         "Statistik1",
+         "Menu_Saisonverlauf",
+         "tsSaisonverlauf",
+         ViewScope::Season,
+         ViewLayout::SeasonCourse,
+         {QStringLiteral("Grid_Saisonverlauf")},
+         {QStringLiteral("Chart_Saisonverlauf")},
+         false,
+         false},
+        {"serien",
+         "Statistik2",
+         "Menu_Serien",
+         "tsSerien",
+         ViewScope::AllTime,
+         ViewLayout::History,
+         {QStringLiteral("Grid_Serie_Tagessiege"), QStringLiteral("Grid_Serie_NichtLetzter"),
+          QStringLiteral("Grid_Serie_ObereHaelfte"), QStringLiteral("Grid_Serie_Fuehrung"),
+          QStringLiteral("Grid_Serie_Letzter"), QStringLiteral("Grid_Serie_Zahlender")},
+         {},
+         false,
+         false},
+        {"bilanz",
+         "Statistik2",
+         "Menu_Bilanz",
+         "tsBilanz",
+         ViewScope::Player,
+         ViewLayout::History,
+         {QStringLiteral("Grid_Bilanz")},
+         {},
+         false,
+         true},
+        {"duell",
+         "Statistik2",
+         "Menu_Duell",
+         "tsDuell",
+         ViewScope::Player,
+         ViewLayout::History,
+         {QStringLiteral("Grid_Duell"), QStringLiteral("Grid_Duell_Rekord")},
+         {QStringLiteral("Chart_Duell")},
+         true,
+         false},
+    };
+    for (const Expected &e : expected) {
+        SCOPED_TRACE(e.slug);
+        const ViewDescriptor *view = FindView(QString::fromLatin1(e.slug));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->menu, QLatin1String(e.menu));
+        ASSERT_EQ(view->entries.size(), 1u);
+        EXPECT_EQ(view->entries.front().name, QLatin1String(e.entry));
+        EXPECT_EQ(view->page, QLatin1String(e.page));
+        EXPECT_EQ(view->scope, e.scope);
+        EXPECT_EQ(view->layout, e.layout);
+        EXPECT_EQ(view->grids, e.grids);
+        EXPECT_EQ(view->charts, e.charts);
+        EXPECT_EQ(view->secondPlayer, e.secondPlayer);
+        EXPECT_EQ(view->onPlayerPages, e.onPlayerPages);
+        EXPECT_TRUE(view->build);
+    }
 }

@@ -4,8 +4,10 @@
 #include "pages/BestValuesPage.h"
 #include "pages/DayWinnersPage.h"
 #include "pages/GapGridsPage.h"
+#include "pages/HistoryPage.h"
 #include "pages/PlayerPage.h"
 #include "pages/RulebookPage.h"
+#include "pages/SeasonCoursePage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
 #include "pages/StandingsPage.h"
@@ -42,6 +44,10 @@ ViewPage *MakeViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         return new TrophyPage(descriptor, host, parent);
     case ViewLayout::Rulebook:
         return new RulebookPage(descriptor, host, parent);
+    case ViewLayout::History:
+        return new HistoryPage(descriptor, host, parent);
+    case ViewLayout::SeasonCourse:
+        return new SeasonCoursePage(descriptor, host, parent);
     }
     return new ViewPage(descriptor, host, parent);
 }

@@ -82,6 +82,8 @@ PlayerPage::PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         top += 30;
     }
     counters->resize(kRightWidth - 20, top + 10);
+    m_counters = counters;
+    m_countersHeight = top;
     m_counterBox->setWidget(counters);
     place();
 }
@@ -170,6 +172,37 @@ void PlayerPage::showContent()
     };
     load(m_photo, pictureOf(view, "bild_spieler"));
     load(m_arrow, pictureOf(view, "img_platz"));
+    showHistory(view);
+}
+
+void PlayerPage::showHistory(const View &view)
+{
+    const Grid *figures = nullptr;
+    for (const Grid &grid : view.grids) {
+        if (grid.name == QLatin1String("Grid_Spieler_Historie"))
+            figures = &grid;
+    }
+    const int rows = figures ? figures->rowCount() - figures->fixedRows : 0;
+    while (static_cast<int>(m_history.size()) < rows) {
+        const int top = m_countersHeight + 10 + 30 * static_cast<int>(m_history.size());
+        const auto k = QString::number(m_history.size() + 1);
+        std::array<QLabel *, 3> line{
+            makeLabel(m_counters, QStringLiteral("lbHistorie") + k, 20, top, 250),
+            makeLabel(m_counters, QStringLiteral("lbHistorieWert") + k, 270, top, 50, true,
+                      Qt::AlignRight),
+            makeLabel(m_counters, QStringLiteral("lbHistorieWann") + k, 340, top, 340)};
+        for (QLabel *label : line)
+            label->show();
+        m_history.push_back(line);
+    }
+    for (std::size_t i = 0; i < m_history.size(); ++i) {
+        const int row = figures ? figures->fixedRows + static_cast<int>(i) : 0;
+        for (int c = 0; c < 3; ++c)
+            m_history[i][static_cast<std::size_t>(c)]->setText(
+                static_cast<int>(i) < rows ? figures->text(c, row) : QString());
+    }
+    m_counters->resize(m_counters->width(),
+                       m_countersHeight + 20 + 30 * static_cast<int>(m_history.size()));
 }
 
 QLabel *PlayerPage::label(const QString &objectName) const

@@ -60,6 +60,11 @@ private:
     QWidget *m_seasons;
     QScrollArea *m_counterBox;
     std::vector<std::array<QLabel *, 6>> m_rows;
+    // Below the counters: the lifetime figures of Grid_Spieler_Historie, a line per row.
+    QWidget *m_counters = nullptr;
+    int m_countersHeight = 0;
+    std::vector<std::array<QLabel *, 3>> m_history;
+    void showHistory(const View &view);
     int m_photoWidth = 393;
 };
 

@@ -1,7 +1,7 @@
 // Step 2: match days leading, last, on a paying place and with a repdigit total.
 #include "calc/CalcSteps.h"
 
-#include "rules/Ranking.h"
+#include "rules/DayStandings.h"
 #include "rules/Repdigit.h"
 #include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
@@ -18,48 +18,22 @@ void standingCounts(const StepInput &in)
     PlayerValues repdigits(in.playerSlots, "Schnapszahl");
 
     // With no rows there is nothing to count.
-    if (rows > 0) {
-        std::vector<std::vector<int>> totals(static_cast<std::size_t>(in.lastMatchday) + 1);
-        for (int j = 1; j <= in.lastMatchday; ++j) {
-            const std::vector<int> &day = totals[static_cast<std::size_t>(j)] =
-                RunningTotalsColumn(model, j);
-            const auto [lowest, highest] = std::minmax_element(day.begin(), day.end());
-            for (int i = 0; i < rows; ++i) {
-                const int total = day[static_cast<std::size_t>(i)];
-                const int nr = model.playerNumber(i);
-                // Every player tied for the lead (or for last) counts.
-                if (total == *highest)
-                    leading.add(nr);
-                if (total == *lowest)
-                    last.add(nr);
-                if (IsRepdigit(total))
-                    repdigits.add(nr);
-            }
-            in.advance(rows);
+    const std::vector<DayStanding> days = SeasonStandings(model, in.lastMatchday);
+    for (const DayStanding &day : days) {
+        for (int i = 0; i < rows; ++i) {
+            const auto row = static_cast<std::size_t>(i);
+            const int nr = model.playerNumber(i);
+            if (day.leading[row])
+                leading.add(nr);
+            if (day.last[row])
+                last.add(nr);
+            if (IsRepdigit(day.totals[row]))
+                repdigits.add(nr);
+            if (day.paying[row])
+                paying.add(nr);
         }
-
-        std::vector<std::vector<int>> places(totals.size());
-        for (int j = 1; j <= in.lastMatchday; ++j) {
-            in.advance();
-            places[static_cast<std::size_t>(j)] = SeasonRanks(totals[static_cast<std::size_t>(j)]);
-        }
-
-        // Players tied across the boundary all pay, so there may be more payers than places.
-        const int firstPaying = FirstPayingRank(rows);
-        std::size_t threshold = 0;
-        for (int j = 1; j <= in.lastMatchday; ++j) {
-            in.advance();
-            const auto day = static_cast<std::size_t>(j);
-            // When a tie leaves the boundary's place empty, the nearest better place down to
-            // place 2 counts; when none of those is held, the previous day's row stays.
-            threshold = FirstRowWithNearestRank(places[day], firstPaying, 2).value_or(threshold);
-            const int limit = totals[day][threshold];
-            for (int m = 0; m < rows; ++m) {
-                if (totals[day][static_cast<std::size_t>(m)] <= limit)
-                    paying.add(model.playerNumber(m));
-            }
-            in.advance(rows);
-        }
+        // The steps of the totals, their places and the paying boundary.
+        in.advance(2 * rows + 2);
     }
     in.storePlayerStats({{PlayerStat::Gesamtfuehrend, &leading},
                          {PlayerStat::Gesamtletzter, &last},

@@ -3,6 +3,7 @@
 #include "Checked.h"
 #include "Error.h"
 #include "SeasonYear.h"
+#include "history/PlayerHistory.h"
 #include "league/LeagueFiles.h"
 #include "store/LeagueReader.h"
 #include "store/Schema.h"
@@ -205,12 +206,16 @@ View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &l
         throw Error(Error::Kind::Input, QStringLiteral("Es ist kein Spieler gewählt."));
     const LeagueRecords records =
         AllTimeLeagueRecords(LoadAllTimeData(league, kBestwerteReads, progress));
-    return BuildPlayerPageView(league, spielerNr, leagueDir, records, progress);
+    View page = BuildPlayerPageView(league, spielerNr, leagueDir, records, progress);
+    const PlayerNames names = league.PlayerDisplayNames();
+    page.grids.push_back(
+        PlayerHistoryGrid(BuildPlayerHistory(LoadHistory(league, progress), names, spielerNr)));
+    return page;
 }
 
 int PlayerPageSteps(const LeagueReader &league)
 {
-    return AllTimeLoadSteps(league, kBestwerteReads) +
+    return AllTimeLoadSteps(league, kBestwerteReads) + HistoryLoadSteps(league) +
            kPlayerPageStepsPerSeason * static_cast<int>(league.SeasonYears().size());
 }
 

@@ -28,8 +28,9 @@ inline constexpr int kPlayerPageStepsPerSeason = 50;
 View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QString &leagueDir,
                          const LeagueRecords &records, Progress *progress = nullptr);
 // The page as the Spieler menu shows it: the league's records of all time read first, for the
-// "(Rekord: …)" beside the player's own scores. Advances `progress` by PlayerPageSteps(league).
-// A player number of 0 or less is an Error (Input): no player is chosen.
+// "(Rekord: …)" beside the player's own scores, and after the season lines the grid of his
+// lifetime figures from the season tables, Grid_Spieler_Historie. Advances `progress` by
+// PlayerPageSteps(league). A player number of 0 or less is an Error (Input): no player is chosen.
 View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &leagueDir,
                      Progress *progress = nullptr);
 int PlayerPageSteps(const LeagueReader &league);

@@ -95,10 +95,8 @@ QString playerBody(const View &view, const SiteLinks &links)
     body += QStringLiteral("</p><p><span class=\"cap\">Gesamtpunktzahl:</span> ");
     body += labelSpan(view, "lbPunktzahl", "b") + QStringLiteral("</p></div></div>\n");
     body += QStringLiteral("<h2>Saisons</h2>\n");
-    for (const Grid &grid : view.grids) {
-        if (grid.name != QLatin1String("Grid_Endstaende_Spieler"))
-            body += GridTable(grid, links, {QStringLiteral("lines")});
-    }
+    if (!view.grids.empty())
+        body += GridTable(view.grids.front(), links, {QStringLiteral("lines")});
     body += QStringLiteral("<h2>Zähler</h2>\n<table class=\"counters\">");
     for (const PlayerCounter &counter : kPlayerCounters) {
         body += QStringLiteral("<tr><th>%1</th>").arg(QString::fromUtf8(counter.caption));
@@ -108,9 +106,19 @@ QString playerBody(const View &view, const SiteLinks &links)
         body += QStringLiteral("</tr>");
     }
     body += QStringLiteral("</table>\n");
-    for (const Grid &grid : view.grids) {
-        if (grid.name == QLatin1String("Grid_Endstaende_Spieler") && hasData(grid))
-            body += QStringLiteral("<h2>Endstände</h2>\n") + GridTable(grid, links);
+    // After the season lines: his lifetime figures, his record against each opponent and his
+    // final standings.
+    for (std::size_t i = 1; i < view.grids.size(); ++i) {
+        const Grid &grid = view.grids[i];
+        const bool balance = grid.name == QLatin1String("Grid_Bilanz");
+        const bool standings = grid.name == QLatin1String("Grid_Endstaende_Spieler");
+        if (standings && !hasData(grid))
+            continue;
+        body += balance     ? QStringLiteral("<h2>Bilanz</h2>\n")
+                : standings ? QStringLiteral("<h2>Endstände</h2>\n")
+                            : QStringLiteral("<h2>Historie</h2>\n");
+        if (!balance || hasData(grid))
+            body += GridTable(grid, links);
     }
     return body;
 }

@@ -168,11 +168,14 @@ private:
 
     void buildPlayers()
     {
-        const ViewDescriptor *view = nullptr;
-        for (const ViewDescriptor *candidate : viewsOf(ViewScope::Player))
-            view = candidate;
-        if (!view)
-            return;
+        const ViewDescriptor *view = &ViewWithLayout(ViewLayout::PlayerPage);
+        // Player views shown on each player's page (his Bilanz) rather than on pages of their
+        // own.
+        std::vector<const ViewDescriptor *> extras;
+        for (const ViewDescriptor *candidate : viewsOf(ViewScope::Player)) {
+            if (candidate->onPlayerPages)
+                extras.push_back(candidate);
+        }
         for (const PlayerListEntry &player : m_players) {
             advance();
             ViewContext c = context();
@@ -182,7 +185,19 @@ private:
             page.file = m_files.playerFile(player.spielerNr, player.name);
             page.title = player.name;
             page.subtitle = QStringLiteral("Spieler");
+            const std::size_t built = m_built.size();
             build(*view, c, std::move(page), QStringLiteral("Spieler %1").arg(player.name));
+            if (m_built.size() == built)
+                continue;
+            for (const ViewDescriptor *extra : extras) {
+                try {
+                    for (Grid &grid : extra->buildForPick(c).grids)
+                        m_built.back().view.grids.push_back(std::move(grid));
+                } catch (const Error &error) {
+                    m_skipped << QStringLiteral("Spieler %1, %2: %3")
+                                     .arg(player.name, MenuCaption(*extra), error.message());
+                }
+            }
         }
     }
 

@@ -4,6 +4,9 @@
 #include "alltime/AllTimeViews.h"
 #include "extras/HonoursViews.h"
 #include "grid/GridSort.h"
+#include "history/DuelViews.h"
+#include "history/SeasonCourseView.h"
+#include "history/SeriesView.h"
 #include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
 #include "rules/SeasonModel.h"
@@ -71,11 +74,12 @@ struct SeasonTable {
     bool sortedByName; // the menu pick sorts by name (all but Grid_Durchschnitt)
 };
 
+// Every season view prints: each grid under its caption, portrait, fitted.
 ViewDescriptor seasonTableView(const SeasonTable &table, int shortcut)
 {
     ViewDescriptor d =
         view(table.slug, "Statistik1", {entry(table.menuEntry, table.caption)}, table.page,
-             table.title, ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel);
+             table.title, ViewScope::Season, ViewLayout::SeasonGrid, SaisonLabel | DruckenButton);
     d.entries.front().shortcut = QStringLiteral("Ctrl+%1").arg(shortcut);
     d.seasonTable = table.view;
     d.grids = {QString::fromLatin1(table.grid)};
@@ -126,10 +130,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
     for (const SeasonTable &table : tables)
         views.push_back(seasonTableView(table, shortcut++));
 
-    ViewDescriptor winners =
-        view("tagessieger", "Statistik1",
-             {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")}, "tsTages_SL",
-             "Tagessieger / Tagesletzter", ViewScope::Season, ViewLayout::DayWinners, SaisonLabel);
+    ViewDescriptor winners = view("tagessieger", "Statistik1",
+                                  {entry("Menu_Tagessieger", "Tagessieger / letzter", "Ctrl+9")},
+                                  "tsTages_SL", "Tagessieger / Tagesletzter", ViewScope::Season,
+                                  ViewLayout::DayWinners, SaisonLabel | DruckenButton);
     winners.grids = DayWinnersGrids();
     winners.headings = {{QStringLiteral("lbTagessieger"), QStringLiteral("Tagessieger"), 0, 1},
                         {QStringLiteral("lbTagesletzter"), QStringLiteral("Tagesletzter"), 2, 3}};
@@ -142,9 +146,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
     };
     views.push_back(std::move(winners));
 
-    ViewDescriptor records = view(
-        "zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
-        "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords, SaisonLabel);
+    ViewDescriptor records =
+        view("zahlenwerte", "Statistik1", {entry("Menu_Zahlenwerte", "Zahlenwerte", "Ctrl+0")},
+             "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords,
+             SaisonLabel | DruckenButton);
     records.grids = SeasonRecordsGrids();
     records.headings = {{QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke"), 0, 0},
                         {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke"), 1, 1},
@@ -262,6 +267,64 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
     views.push_back(std::move(endstaende));
 }
 
+// The league's history: runs, head-to-head records and a season's course day by day.
+void addHistoryViews(std::vector<ViewDescriptor> &views)
+{
+    ViewDescriptor course =
+        view("saisonverlauf", "Statistik1",
+             {entry("Menu_Saisonverlauf", "Saisonverlauf", "", true)}, "tsSaisonverlauf",
+             "Saisonverlauf", ViewScope::Season, ViewLayout::SeasonCourse, SaisonLabel);
+    course.grids = {QStringLiteral("Grid_Saisonverlauf")};
+    course.charts = {QStringLiteral("Chart_Saisonverlauf")};
+    // A column per match day: the page's long side.
+    course.printing = {{course.grids.front(), course.title, Orientation::Landscape, 0}};
+    course.build = [](const ViewContext &context) {
+        return BuildSeasonCourseView(seasonOf(context), context.names);
+    };
+    views.push_back(std::move(course));
+
+    const auto historySteps = [](const ViewContext &context) {
+        return HistoryLoadSteps(context.reader());
+    };
+    ViewDescriptor series =
+        view("serien", "Statistik2", {entry("Menu_Serien", "Serien", "", true)}, "tsSerien",
+             "Serien", ViewScope::AllTime, ViewLayout::History, DruckenButton);
+    series.grids = SeriesGrids();
+    for (const RunKindTraits &kind : RunKinds())
+        series.printing.push_back(
+            {QString::fromLatin1(kind.grid),
+             QStringLiteral("Serien: %1").arg(QString::fromUtf8(kind.caption))});
+    series.build = [](const ViewContext &context) {
+        return BuildSeriesView(LoadHistory(context.reader(), context.progress), context.names);
+    };
+    series.progressSteps = historySteps;
+    views.push_back(std::move(series));
+
+    ViewDescriptor balance =
+        view("bilanz", "Statistik2", {entry("Menu_Bilanz", "Bilanz")}, "tsBilanz", "Bilanz",
+             ViewScope::Player, ViewLayout::History, DruckenButton);
+    balance.grids = {QStringLiteral("Grid_Bilanz")};
+    balance.onPlayerPages = true;
+    balance.build = [](const ViewContext &context) {
+        return BuildBalanceView(LoadHistory(context.reader(), context.progress), context.names,
+                                context.player, context.locale);
+    };
+    balance.progressSteps = historySteps;
+    views.push_back(std::move(balance));
+
+    ViewDescriptor duel = view("duell", "Statistik2", {entry("Menu_Duell", "Duell")}, "tsDuell",
+                               "Duell", ViewScope::Player, ViewLayout::History, DruckenButton);
+    duel.grids = {QStringLiteral("Grid_Duell"), QStringLiteral("Grid_Duell_Rekord")};
+    duel.charts = {QStringLiteral("Chart_Duell")};
+    duel.secondPlayer = true;
+    duel.build = [](const ViewContext &context) {
+        return BuildDuelView(LoadHistory(context.reader(), context.progress), context.names,
+                             context.player, context.opponent);
+    };
+    duel.progressSteps = historySteps;
+    views.push_back(std::move(duel));
+}
+
 void addPlayerAndHonours(std::vector<ViewDescriptor> &views)
 {
     // One player's page, reached through the Spieler menu's entries.
@@ -325,6 +388,7 @@ std::vector<ViewDescriptor> makeRegistry()
     std::vector<ViewDescriptor> views;
     addSeasonViews(views);      // the first "Statistik" menu: the selected season
     addAllTimeViews(views);     // the second: every season
+    addHistoryViews(views);     // the league's history in both Statistik menus
     addPlayerAndHonours(views); // the Spieler menu, the honours and the rulebook
     for (const ViewDescriptor &d : views) {
         // Every view is built, shown, printed and written by its descriptor alone.

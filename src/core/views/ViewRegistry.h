@@ -41,6 +41,8 @@ enum class ViewLayout {
     Weltherrschaft,
     Trophy,
     Rulebook,
+    History,      // grids and charts of the league's history, with a box per player compared
+    SeasonCourse, // a season's places day by day: chart, match-day slider and standings
 };
 
 // The bottom bar's buttons a view shows after its pick; the rest are hidden.
@@ -77,6 +79,7 @@ struct ViewContext {
     const PlayerNames &names;
     const SeasonModel *season = nullptr; // season views: loaded, extremes computed
     int player = 0;   // SpielerNr: the player page's player, or the selected player (0: none)
+    int opponent = 0; // SpielerNr: the second player of a view comparing two (0: none)
     int argument = 0; // the menu entry's argument
     QLocale locale = QLocale();
     Progress *progress = nullptr;
@@ -123,6 +126,12 @@ struct ViewDescriptor {
     std::vector<GridHeading> headings;
     // One of the eight season tables: which one.
     std::optional<SeasonView> seasonTable;
+    // A player view that compares `player` with a second player, `opponent` (--player A
+    // --player B).
+    bool secondPlayer = false;
+    // The web site shows this player view's grids on every player's page instead of a page of
+    // its own.
+    bool onPlayerPages = false;
     // The descending flag of a click on a season table (points true, ranks false).
     bool clickDescending = true;
     // What "Drucken" prints; empty: every grid under the view's title, portrait, fitted.

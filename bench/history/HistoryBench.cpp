@@ -1,0 +1,94 @@
+// Each history view built as its descriptor builds it, reads included, on a league of 100
+// seasons × 127 members; a view should take at most 50 ms.
+#include "BenchLeague.h"
+#include "season/LoadSeason.h"
+#include "views/ViewRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace orbisk;
+
+namespace {
+
+constexpr int kSeasons = 100;
+constexpr int kPlayers = 127;
+
+struct League {
+    std::unique_ptr<bench::BenchLeague> league;
+    PlayerNames names;
+};
+
+League &league()
+{
+    static League l;
+    if (!l.league) {
+        l.league = std::make_unique<bench::BenchLeague>(kSeasons, kPlayers);
+        l.names = l.league->store().PlayerDisplayNames();
+    }
+    return l;
+}
+
+View build(const char *slug, int season = 0)
+{
+    League &l = league();
+    ViewContext context{l.league->store(), l.names};
+    context.locale = QLocale(QLocale::German, QLocale::Germany);
+    context.player = 1;
+    context.opponent = 2;
+    std::optional<SeasonModel> model;
+    if (season > 0) {
+        model = ReadSeason(l.league->store(), season);
+        context.season = &*model;
+    }
+    return FindView(QString::fromLatin1(slug))->buildForPick(context);
+}
+
+void report(benchmark::State &state)
+{
+    state.counters["limit_ms"] = 50;
+    state.counters["seasons"] = kSeasons;
+    state.counters["players"] = kPlayers;
+}
+
+void BM_Serien(benchmark::State &state)
+{
+    build("serien"); // the league is written before the clock runs
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build("serien"));
+    report(state);
+}
+
+void BM_BilanzOfOneMember(benchmark::State &state)
+{
+    build("bilanz");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build("bilanz"));
+    report(state);
+}
+
+void BM_DuellOfTwoMembers(benchmark::State &state)
+{
+    build("duell");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build("duell"));
+    report(state);
+}
+
+// The newest season: its read and its build.
+void BM_SaisonverlaufOfOneSeason(benchmark::State &state)
+{
+    const int year = league().league->league().years.back();
+    build("saisonverlauf", year);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build("saisonverlauf", year));
+    report(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_Serien)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BilanzOfOneMember)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuellOfTwoMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaisonverlaufOfOneSeason)->Unit(benchmark::kMillisecond);

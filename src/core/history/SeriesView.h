@@ -1,0 +1,59 @@
+#pragma once
+
+#include "grid/Grid.h"
+#include "grid/NamedRows.h"
+#include "history/HistoryData.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace orbisk {
+
+// The kinds of runs of consecutive match days, in the order of their grids.
+enum class RunKind {
+    Tagessiege,   // among the day's winners
+    NichtLetzter, // not among the day's losers
+    ObereHaelfte, // fewer than half the day's players scored more
+    Fuehrung,     // leading the table after the day
+    Letzter,      // last in the table after the day
+    Zahlender,    // on a paying place after the day
+};
+inline constexpr std::size_t kRunKinds = 6;
+
+struct RunKindTraits {
+    RunKind kind;
+    const char *grid;    // e.g. "Grid_Serie_Tagessiege"
+    const char *caption; // UTF-8, the header of the name column
+};
+const std::array<RunKindTraits, kRunKinds> &RunKinds();
+
+struct MatchdayRef {
+    int year = 0;
+    int day = 0;
+    bool operator==(const MatchdayRef &) const = default;
+};
+
+// One run: a stretch of consecutive match days, across season ends, that the player played
+// with the kind's mark on each.
+struct DayRun {
+    int spielerNr = 0;
+    int length = 0;
+    MatchdayRef first;
+    MatchdayRef last;
+    bool running = false; // it reaches the newest season's last imported match day
+};
+
+// Every run of every listed player, by kind (in RunKinds order), in no particular order.
+// A season with no imported match day breaks nothing; a season with match days that a player
+// has no row in ends his runs.
+std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
+                                                    const PlayerNames &names);
+
+// "serien": one grid per kind, the 25 longest runs (more where the 25th length is tied),
+// longest first, equal lengths by first day and then name; equal lengths share a rank.
+View BuildSeriesView(const HistoryData &history, const PlayerNames &names);
+QStringList SeriesGrids();
+
+} // namespace orbisk
