@@ -250,6 +250,7 @@ TEST_F(SiteTest, PagesSayWhatTheyShow)
         {"2003-zahlenwerte.html", "<h2>Persönliche Bestmarke</h2>"},
         {"bestwerte.html", "<h2>Bestmarke TOP 25</h2>"},
         {"bestwerte.html", "<h3>Persönliche Bestwerte</h3>"},
+        {"serien.html", "<h2>Obere Hälfte</h2>"},
         {"2003-punkte.html",
          "<title id=\"Chart_Punkte-t\">Punktestand nach jedem Spieltag</title>"},
         {"2003-punkte.html", "<figcaption id=\"Chart_Punkte-cap\">Punktestand nach jedem "

@@ -290,10 +290,13 @@ void addHistoryViews(std::vector<ViewDescriptor> &views)
         view("serien", "Statistik2", {entry("Menu_Serien", "Serien", "", true)}, "tsSerien",
              "Serien", ViewScope::AllTime, ViewLayout::History, DruckenButton);
     series.grids = SeriesGrids();
-    for (const RunKindTraits &kind : RunKinds())
+    for (const RunKindTraits &kind : RunKinds()) {
         series.printing.push_back(
             {QString::fromLatin1(kind.grid),
              QStringLiteral("Serien: %1").arg(QString::fromUtf8(kind.caption))});
+        const int at = static_cast<int>(series.headings.size());
+        series.headings.push_back({QString(), QString::fromUtf8(kind.caption), at, at});
+    }
     series.build = [](const ViewContext &context) {
         return BuildSeriesView(LoadHistory(context.reader(), context.progress), context.names);
     };
