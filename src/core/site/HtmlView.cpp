@@ -371,7 +371,7 @@ QString ViewBody(const ViewDescriptor &descriptor, const View &view, const QStri
     body += colourKeyOf(key, view);
     TableOptions options;
     options.key = &key;
-    options.newest = descriptor.layout == ViewLayout::SeasonGrid;
+    options.newest = descriptor.scope == ViewScope::Season;
     body += gridsOf(descriptor, view, links, options);
     body += chartsOf(descriptor, view);
     body += picturesOf(view, links);
