@@ -49,13 +49,14 @@ inline QString CellColour(const QString &tag, const QString &attributes)
     return tag == QLatin1String("td") ? QStringLiteral("clWindow") : QString();
 }
 
-// Every table of a page (as written, or as a browser serialises its document) by its id.
+// Every table of a page (as written, or as a browser serialises its document) by its id, the
+// grid's own rows only.
 inline std::map<QString, HtmlTable> ParseTables(const QString &html)
 {
     static const QRegularExpression table(QStringLiteral("<table\\b([^>]*)>(.*?)</table>"),
                                           QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression id(QStringLiteral("id=\"([^\"]*)\""));
-    static const QRegularExpression row(QStringLiteral("<tr\\b[^>]*>(.*?)</tr>"),
+    static const QRegularExpression row(QStringLiteral("<tr\\b([^>]*)>(.*?)</tr>"),
                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cell(QStringLiteral("<(td|th)\\b([^>]*)>(.*?)</\\1>"),
                                          QRegularExpression::DotMatchesEverythingOption);
@@ -64,8 +65,11 @@ inline std::map<QString, HtmlTable> ParseTables(const QString &html)
     for (const QRegularExpressionMatch &t : table.globalMatch(html)) {
         HtmlTable rows;
         for (const QRegularExpressionMatch &r : row.globalMatch(t.captured(2))) {
+            // The column titles the page adds to a grid without a header row.
+            if (r.captured(1).contains(QLatin1String("class=\"cols\"")))
+                continue;
             std::vector<HtmlCell> cells;
-            for (const QRegularExpressionMatch &c : cell.globalMatch(r.captured(1))) {
+            for (const QRegularExpressionMatch &c : cell.globalMatch(r.captured(2))) {
                 QString text = c.captured(3);
                 text.remove(tag);
                 cells.push_back({HtmlUnescape(text), CellColour(c.captured(1), c.captured(2))});

@@ -12,6 +12,7 @@
 #include "site/SiteFolder.h"
 #include "site/SiteNames.h"
 #include "site/SiteWriter.h"
+#include "views/ColourKey.h"
 #include "views/ViewRegistry.h"
 
 #include <QDir>
@@ -235,6 +236,96 @@ TEST_F(SiteTest, EachKindOfPageShowsItsViewsCellsAndColours)
     EXPECT_FALSE(QFile::exists(out + QStringLiteral("/duell.html")));
     EXPECT_TRUE(max.contains(QStringLiteral("id=\"Grid_Bilanz\"")));
     EXPECT_TRUE(max.contains(QStringLiteral("id=\"Grid_Spieler_Historie\"")));
+}
+
+TEST_F(SiteTest, PagesSayWhatTheyShow)
+{
+    makeFile(league.path() + QStringLiteral("/Bilder/WH_Engel.jpg"));
+    writeSite();
+    // Grids under the window's headings, day lists with column titles, charts with titles.
+    const struct {
+        const char *file;
+        const char *markup;
+    } cases[] = {
+        {"2003-tagessieger.html", "<h2>Tagessieger</h2>"},
+        {"2003-tagessieger.html", "<h2>Tagesletzter</h2>"},
+        {"2003-tagessieger.html",
+         "<tr class=\"cols\"><th scope=\"col\">Spieltag</th><th scope=\"col\" "
+         "data-n>Name</th><th scope=\"col\">Pkt</th></tr>"},
+        {"2003-zahlenwerte.html", "<h2>Negativmarke</h2>"},
+        {"2003-zahlenwerte.html", "<h2>Persönliche Bestmarke</h2>"},
+        {"bestwerte.html", "<h2>Bestmarke TOP 25</h2>"},
+        {"bestwerte.html", "<h3>Persönliche Bestwerte</h3>"},
+        {"serien.html", "<h2>Obere Hälfte</h2>"},
+        {"2003-punkte.html",
+         "<title id=\"Chart_Punkte-t\">Punktestand nach jedem Spieltag</title>"},
+        {"2003-punkte.html", "<figcaption id=\"Chart_Punkte-cap\">Punktestand nach jedem "
+                             "Spieltag</figcaption>"},
+        {"2003-abstand.html", "Abstand zu den zahlenden Plätzen nach jedem Spieltag – Rückstand"},
+        {"2003-punkte.html", "<svg class=\"yaxis\""},
+        {"weltherrschaft.html", "alt=\"Anwärter auf die Weltherrschaft: Morek\""},
+        {"spieler-maxmaximuster.html", "<h2>Endstände</h2>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_TRUE(page(QString::fromLatin1(c.file)).contains(QString::fromUtf8(c.markup)))
+            << c.file;
+    }
+    EXPECT_FALSE(page(QStringLiteral("2003-punkte.html")).contains(QStringLiteral(">Grafik<")));
+
+    // The player's own final standings, as the standings page shows them for him.
+    View standings = viewOf(QStringLiteral("endstaende"), 0, nr(kMax));
+    standings.grids.erase(standings.grids.begin());
+    expectTablesShow(page(QStringLiteral("spieler-maxmaximuster.html")), standings);
+
+    // Every coloured cell says what its colour means, and the page's key lists that colour.
+    static const QRegularExpression coloured(QStringLiteral("<td class=\"c-([^\"]+)\"([^>]*)>"));
+    for (const char *file : {"2003-punkte.html", "2003-tagespunkte.html", "2003-abstand.html",
+                             "2003-punkte-platzierung.html", "gesamtpunkte.html"}) {
+        SCOPED_TRACE(file);
+        const QString html = page(QString::fromLatin1(file));
+        int cells = 0;
+        for (const QRegularExpressionMatch &m : coloured.globalMatch(html)) {
+            ++cells;
+            EXPECT_TRUE(m.captured(2).startsWith(QStringLiteral(" title=\"")))
+                << m.captured(0).toStdString();
+        }
+        EXPECT_GT(cells, 0);
+        EXPECT_TRUE(html.contains(QStringLiteral("<ul class=\"key\"")));
+    }
+    EXPECT_TRUE(page(QStringLiteral("2003-punkte.html"))
+                    .contains(QStringLiteral("title=\"Tabellenführer nach dem Spieltag\"")));
+    EXPECT_TRUE(page(QStringLiteral("gesamtpunkte.html"))
+                    .contains(QStringLiteral("title=\"1.000 bis 1.999 Punkte\"")));
+}
+
+// The key explains every colour that a view's cell rules paint.
+TEST_F(SiteTest, TheColourKeyCoversEveryPaintedColour)
+{
+    std::vector<std::pair<const ViewDescriptor *, View>> views;
+    for (const ViewDescriptor &d : ViewRegistry()) {
+        if (d.scope == ViewScope::Season)
+            views.emplace_back(&d, viewOf(d.slug, 2003));
+        else if (d.scope == ViewScope::AllTime)
+            views.emplace_back(&d, viewOf(d.slug));
+    }
+    for (const auto &[descriptor, view] : views) {
+        SCOPED_TRACE(descriptor->slug.toStdString());
+        const std::vector<ColourMeaning> key = ColourKey(*descriptor);
+        for (const Grid &grid : view.grids) {
+            for (int r = grid.fixedRows; r < grid.rowCount(); ++r) {
+                for (int c = 0; c < grid.columnCount(); ++c) {
+                    const Colour &colour = PaintedColour(grid, c, r, 0);
+                    // White looks like any cell and needs no word.
+                    if (colour.isFixed() || colour.value() == colours::clWindow().value() ||
+                        grid.text(c, r).isEmpty())
+                        continue;
+                    EXPECT_FALSE(MeaningOf(key, colour).isEmpty())
+                        << colour.name().toStdString() << " at " << c << "," << r;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SiteTest, NamesFromTheDatabaseAreEscapedEverywhere)

@@ -17,11 +17,6 @@ FourGridLayout bestValuesLayout()
     layout.innerSpacer = 19;
     layout.centre = 18;
     layout.headingFont = arialFont(22, true);
-    layout.headings = {
-        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke\nTOP 25"), 0, 0},
-        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke\nTOP 25"), 1, 1},
-        {QStringLiteral("lbPersoenlich"), QStringLiteral("Persönische Werte"), 2, 3},
-    };
     return layout;
 }
 

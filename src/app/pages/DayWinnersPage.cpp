@@ -16,10 +16,6 @@ FourGridLayout dayWinnersLayout()
     layout.innerSpacer = 30;
     layout.centre = 100;
     layout.headingFont = arialFont(32);
-    layout.headings = {
-        {QStringLiteral("lbTagessieger"), QStringLiteral("Tagessieger"), 0, 1},
-        {QStringLiteral("lbTagesletzter"), QStringLiteral("Tagesletzter"), 2, 3},
-    };
     return layout;
 }
 

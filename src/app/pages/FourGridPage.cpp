@@ -56,8 +56,14 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &d
     panel->setFixedHeight(kHeadingHeight);
     grid->addWidget(panel, 0, 0, 1, layoutColumnOf(kGrids - 1) + 2);
 
+    // The view's headings that the page has a label for.
+    for (const GridHeading &heading : descriptor.headings) {
+        if (!heading.label.isEmpty())
+            m_layout.headings.push_back(
+                {heading.label, heading.text, heading.firstGrid, heading.lastGrid});
+    }
     // Created after the panel, so they lie on top of it.
-    for (const FourGridLayout::Heading &heading : layout.headings) {
+    for (const FourGridLayout::Heading &heading : m_layout.headings) {
         auto *label = new QLabel(heading.text, content);
         label->setObjectName(heading.name);
         label->setFont(layout.headingFont);

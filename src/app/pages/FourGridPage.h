@@ -33,7 +33,7 @@ struct FourGridLayout {
     int innerSpacer = 0;                // between the two grids of a pair
     int centre = 0;                     // between the pairs at layout width
     QFont headingFont;
-    std::vector<Heading> headings;
+    std::vector<Heading> headings; // the view's headings that have a label (FourGridPage)
 };
 
 // A page that shows a view of four grids whose rows are highlighted by the selected player's

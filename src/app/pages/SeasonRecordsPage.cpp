@@ -16,10 +16,6 @@ FourGridLayout seasonRecordsLayout()
     layout.innerSpacer = 25;
     layout.centre = 25;
     layout.headingFont = arialFont(24, true);
-    layout.headings = {
-        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke"), 0, 0},
-        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke"), 1, 1},
-    };
     return layout;
 }
 

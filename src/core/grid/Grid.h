@@ -46,6 +46,9 @@ struct Grid {
     // By column: the data cells of that column are drawn bold.
     std::vector<bool> boldColumns;
     bool boldHeader = false; // the header rows are drawn bold
+    // What the columns hold, for a grid without a header row of its own (the web site's column
+    // headers); empty for none.
+    std::vector<QString> columnTitles;
 
     Align alignmentOf(int column) const
     {

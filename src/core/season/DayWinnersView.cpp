@@ -129,6 +129,9 @@ View BuildDayWinnersView(const LeagueReader &league, const SeasonModel &model,
     Grid losers = MakeNamedRowsGrid("", {70, 125, 30}, 0, 1);
     winners.name = grids[0];
     losers.name = grids[3];
+    for (Grid *grid : {&winners, &losers})
+        grid->columnTitles = {QStringLiteral("Spieltag"), QStringLiteral("Name"),
+                              QStringLiteral("Pkt")};
     for (int day = 1; day <= kMatchdays; ++day) {
         fillDayGrid(winners, source, true, day, names);
         fillDayGrid(losers, source, false, day, names);

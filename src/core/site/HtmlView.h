@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/Grid.h"
+#include "views/ColourKey.h"
 #include "views/ViewRegistry.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ struct SiteLinks {
     std::function<QString(const QString &name)> player;
     // The site's copy of a picture given by its path below the league folder; empty for none.
     std::function<QString(const QString &leaguePath)> picture;
+    // The Weltherrschaft's contenders, for their pictures' texts.
+    QString firstContender;
+    QString secondContender;
 };
 
 // A grid as a table: its fixed rows in the head, the name column a sticky row header linked to
@@ -22,7 +26,17 @@ struct SiteLinks {
 // no player selected: a data cell (td) is in the window colour unless it has the class
 // "c-<colour name>", the class "fx" (the grid's fixed colour) or, for a colour without a name,
 // a style; a header cell (th) is in the fixed colour unless it has such a class or style.
-QString GridTable(const Grid &grid, const SiteLinks &links, const QString &extraClass = {});
+//
+// A grid without a header row of its own gets one from its column titles (a row of class
+// "cols"). A coloured cell whose colour `key` explains has that meaning as its title.
+// `newest` marks the header cell of the last column with data (data-newest), so that the page
+// can open at the newest match day.
+struct TableOptions {
+    QString extraClass;
+    const std::vector<ColourMeaning> *key = nullptr;
+    bool newest = false;
+};
+QString GridTable(const Grid &grid, const SiteLinks &links, const TableOptions &options = {});
 
 // A view's content as the body of its page, below the page's heading `heading`: its labels
 // (but one that only repeats the heading), grids, charts and pictures; the player page and the

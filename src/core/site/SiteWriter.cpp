@@ -2,7 +2,9 @@
 
 #include "Error.h"
 #include "SeasonYear.h"
+#include "alltime/AllTimeViews.h"
 #include "extras/HonoursViews.h"
+#include "league/HonoursSettings.h"
 #include "season/LoadSeason.h"
 #include "site/HtmlText.h"
 #include "site/HtmlView.h"
@@ -203,6 +205,7 @@ private:
     {
         SitePlan plan;
         plan.years = m_years;
+        addPlayerStandings();
         for (BuiltPage &page : m_built) {
             if (page.player > 0)
                 m_playerPages.insert(page.title, page.file);
@@ -219,6 +222,23 @@ private:
         }
         m_built.clear();
         return plan;
+    }
+
+    // Each player's page shows his rows of the final standings, as the standings page does for
+    // the player picked there.
+    void addPlayerStandings()
+    {
+        const Grid *standings = nullptr;
+        for (const BuiltPage &page : m_built) {
+            if (page.descriptor->layout == ViewLayout::Standings && !page.view.grids.empty())
+                standings = &page.view.grids.front();
+        }
+        if (!standings)
+            return;
+        for (BuiltPage &page : m_built) {
+            if (page.player > 0)
+                page.view.grids.push_back(BuildPlayerFinalStandings(*standings, page.title));
+        }
     }
 
     // The site's copy of a picture, copied at its first use; empty when it cannot be had.
@@ -248,6 +268,9 @@ private:
         SiteLinks links;
         links.player = [this](const QString &name) { return m_playerPages.value(name); };
         links.picture = [this, &folder](const QString &path) { return picture(folder, path); };
+        const HonoursSettings honours = readHonoursSettings(m_leagueDir);
+        links.firstContender = honours.firstContender;
+        links.secondContender = honours.secondContender;
         const QString generated = footer();
         for (const BuiltPage &page : plan.pages) {
             const QString body = ViewBody(*page.descriptor, page.view, page.title, links);

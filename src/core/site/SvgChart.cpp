@@ -14,8 +14,8 @@ constexpr double kWidth = 800;
 constexpr double kHeight = 420;
 constexpr double kLeft = 56;
 constexpr double kRight = 14;
-constexpr double kTop = 12;
-constexpr double kBottom = 30;
+constexpr double kTop = 30;
+constexpr double kBottom = 48;
 // Pointer marks are drawn while the points of a line lie at least this far apart; denser lines
 // (the all-time chart of many seasons) show only their lines.
 constexpr double kMinMarkSpacing = 5;
@@ -72,7 +72,7 @@ QString markPath(const QString &pointer, const QString &data, const QString &col
 } // namespace
 
 QString ChartFigure(const Chart &chart, const QString &id, double axisMin, double axisMax,
-                    const QString &caption)
+                    const ChartText &text)
 {
     if (!(axisMax > axisMin))
         axisMax = axisMin + 1;
@@ -95,9 +95,19 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
         mostPoints < 2 || plotWidth / static_cast<double>(mostPoints - 1) >= kMinMarkSpacing;
 
     QString svg;
+    const QString caption = text.caption.isEmpty() ? chart.name : text.caption;
     svg += QStringLiteral("<svg class=\"plot\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-                          "aria-labelledby=\"%3-cap\">")
+                          "aria-labelledby=\"%3-t\" aria-describedby=\"%3-d\">")
                .arg(num(kWidth), num(kHeight), id);
+    svg += QStringLiteral("<title id=\"%1-t\">%2</title><desc id=\"%1-d\">%3</desc>")
+               .arg(id, HtmlEscape(caption),
+                    HtmlEscape(QStringLiteral("Eine Linie je Spieler; waagerecht: %1 %2 bis %3, "
+                                              "senkrecht: %4 %5 bis %6%7.")
+                                   .arg(text.xTitle, num(xMin), num(xMax), text.yTitle,
+                                        num(chart.inverted ? axisMax : axisMin),
+                                        num(chart.inverted ? axisMin : axisMax),
+                                        chart.inverted ? QStringLiteral(", oben der erste Platz")
+                                                       : QString())));
     svg += QStringLiteral("<defs><clipPath id=\"%1-clip\"><rect x=\"%2\" y=\"%3\" width=\"%4\" "
                           "height=\"%5\"/></clipPath></defs>")
                .arg(id, num(kLeft), num(kTop), num(plotWidth), num(plotHeight));
@@ -106,6 +116,7 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
 
     // The vertical axis: its ticks, and for rank charts the first place as well.
     QString grid;
+    QString yLabels;
     const double step = niceStep(axisMax - axisMin, 8);
     std::vector<double> ticks;
     if (chart.inverted && axisMin < 1 && axisMax > 1)
@@ -118,8 +129,8 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
         const QString y = num(yAt(v));
         grid += QStringLiteral("<line x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>")
                     .arg(num(kLeft), num(kLeft + plotWidth), y);
-        grid += QStringLiteral("<text class=\"yl\" x=\"%1\" y=\"%2\">%3</text>")
-                    .arg(num(kLeft - 6), y, num(v));
+        yLabels += QStringLiteral("<text class=\"yl\" x=\"%1\" y=\"%2\">%3</text>")
+                       .arg(num(kLeft - 6), y, num(v));
     }
     // The horizontal axis: match days (or seasons' match days one after another).
     const double xStep = std::max(1.0, niceStep(xMax - xMin, 17));
@@ -127,6 +138,10 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
         grid += QStringLiteral("<text class=\"xl\" x=\"%1\" y=\"%2\">%3</text>")
                     .arg(num(xAt(x)), num(kTop + plotHeight + 18), num(x));
     }
+    grid += QStringLiteral("<text class=\"at\" x=\"%1\" y=\"%2\">%3</text>")
+                .arg(num(kLeft + plotWidth / 2), num(kHeight - 8), HtmlEscape(text.xTitle));
+    grid += QStringLiteral("<text class=\"at yt\" x=\"4\" y=\"%1\">%2</text>")
+                .arg(num(kTop - 12), HtmlEscape(text.yTitle));
     svg += QStringLiteral("<g class=\"axis\">") + grid + QStringLiteral("</g>");
 
     QString legend;
@@ -163,10 +178,18 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
     }
     svg += QStringLiteral("</g></svg>");
 
+    // The vertical axis' labels on a white strip that stays at the left edge while the chart
+    // scrolls sideways.
+    const QString yAxis =
+        QStringLiteral("<svg class=\"yaxis\" viewBox=\"0 0 %1 %2\" aria-hidden=\"true\">"
+                       "<rect x=\"0\" y=\"%3\" width=\"%4\" height=\"%5\"/><g class=\"axis\">%6"
+                       "</g></svg>")
+            .arg(num(kLeft), num(kHeight), num(kTop - 8), num(kLeft - 1), num(kHeight - kTop + 8),
+                 yLabels);
     return QStringLiteral("<figure class=\"chart\" id=\"%1\"><figcaption id=\"%1-cap\">%2"
-                          "</figcaption><div class=\"plot-wrap\">%3</div><ol class=\"legend\">%4"
-                          "</ol></figure>\n")
-        .arg(id, HtmlEscape(caption.isEmpty() ? chart.name : caption), svg, legend);
+                          "</figcaption><div class=\"plot-wrap\"><div class=\"plot-in\">%3%4"
+                          "</div></div><ol class=\"legend\">%5</ol></figure>\n")
+        .arg(id, HtmlEscape(caption), svg, yAxis, legend);
 }
 
 } // namespace orbisk

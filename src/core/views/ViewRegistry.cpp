@@ -135,6 +135,8 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
                                   "tsTages_SL", "Tagessieger / Tagesletzter", ViewScope::Season,
                                   ViewLayout::DayWinners, SaisonLabel | DruckenButton);
     winners.grids = DayWinnersGrids();
+    winners.headings = {{QStringLiteral("lbTagessieger"), QStringLiteral("Tagessieger"), 0, 1},
+                        {QStringLiteral("lbTagesletzter"), QStringLiteral("Tagesletzter"), 2, 3}};
     winners.build = [](const ViewContext &context) {
         return BuildDayWinnersView(context.reader(), seasonOf(context), context.names,
                                    context.progress);
@@ -149,6 +151,10 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
              "tsZahlenwerte", "Zahlenwerte", ViewScope::Season, ViewLayout::SeasonRecords,
              SaisonLabel | DruckenButton);
     records.grids = SeasonRecordsGrids();
+    records.headings = {{QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke"), 0, 0},
+                        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke"), 1, 1},
+                        {QString(), QStringLiteral("Persönliche Bestmarke"), 2, 2},
+                        {QString(), QStringLiteral("Persönliche Negativmarke"), 3, 3}};
     records.build = [](const ViewContext &context) {
         return BuildSeasonRecordsView(seasonOf(context), context.names, context.progress);
     };
@@ -241,6 +247,10 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
         {printed(marks[2], "Persönliche Bestwerte"), printed(marks[3], "Persönliche Negativewerte"),
          printed(marks[0], "Orbisk Bestwerte"), printed(marks[1], "Orbisk Negativewerte")});
     bestwerte.grids = marks;
+    bestwerte.headings = {
+        {QStringLiteral("lbBestmarke"), QStringLiteral("Bestmarke\nTOP 25"), 0, 0},
+        {QStringLiteral("lbNegativmarke"), QStringLiteral("Negativmarke\nTOP 25"), 1, 1},
+        {QStringLiteral("lbPersoenlich"), QStringLiteral("Persönische Werte"), 2, 3}};
     views.push_back(std::move(bestwerte));
     views.push_back(rankingView(AllTimeRanking::Schnapszahlen, "schnapszahlen",
                                 entry("Menu_Schnapszahl", "Schnapszahlen"), "tsSchnapszahl",
@@ -280,10 +290,13 @@ void addHistoryViews(std::vector<ViewDescriptor> &views)
         view("serien", "Statistik2", {entry("Menu_Serien", "Serien", "", true)}, "tsSerien",
              "Serien", ViewScope::AllTime, ViewLayout::History, DruckenButton);
     series.grids = SeriesGrids();
-    for (const RunKindTraits &kind : RunKinds())
+    for (const RunKindTraits &kind : RunKinds()) {
         series.printing.push_back(
             {QString::fromLatin1(kind.grid),
              QStringLiteral("Serien: %1").arg(QString::fromUtf8(kind.caption))});
+        const int at = static_cast<int>(series.headings.size());
+        series.headings.push_back({QString(), QString::fromUtf8(kind.caption), at, at});
+    }
     series.build = [](const ViewContext &context) {
         return BuildSeriesView(LoadHistory(context.reader(), context.progress), context.names);
     };

@@ -64,6 +64,14 @@ struct ViewMenuEntry {
     bool separatorBefore = false;
 };
 
+// A heading above some of a view's grids.
+struct GridHeading {
+    QString label;     // the object name of the page's heading label; empty where the page has none
+    QString text;      // "\n" breaks the label's line
+    int firstGrid = 0; // the grids it stands above, by their place in `grids`
+    int lastGrid = 0;
+};
+
 // What a builder gets: the league to read, never to write.
 struct ViewContext {
     // Absent for a season view built from a season in memory alone.
@@ -113,6 +121,9 @@ struct ViewDescriptor {
     // content; the page names its widgets so. Empty for a view whose grids vary in number.
     QStringList grids;
     QStringList charts;
+    // The headings above the grids, left to right; the web site also shows those the page has
+    // no label for.
+    std::vector<GridHeading> headings;
     // One of the eight season tables: which one.
     std::optional<SeasonView> seasonTable;
     // A player view that compares `player` with a second player, `opponent` (--player A
