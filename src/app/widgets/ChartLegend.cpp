@@ -18,7 +18,7 @@ constexpr int kKeyWidth = 26; // the line sample before each title
 constexpr int kKeyGap = 6;
 constexpr int kColumnGap = 10;
 // A long name is cut rather than pushing the plot aside.
-constexpr int kMaxTitleWidth = 170;
+constexpr int kMaxTitleWidth = 200;
 
 } // namespace
 

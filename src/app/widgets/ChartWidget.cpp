@@ -332,8 +332,9 @@ void ChartWidget::setVerticalRange(double min, double max)
         max = min + 1;
     m_axisY->setRange(min, max);
     // Whole-number labels on a tick step that suits the range; ranks count from 1.
+    // A range reaching below 0 keeps 0 among its ticks.
     const bool fractional = std::floor(min) != min;
-    m_axisY->setTickAnchor(fractional ? std::ceil(min) : min);
+    m_axisY->setTickAnchor(min < 0 && max > 0 ? 0 : fractional ? std::ceil(min) : min);
     // Rank charts label every rank, or every other one, as room allows.
     m_axisY->setTickInterval(niceStep(max - min, m_axisY->isReverse() ? 20 : 12));
     m_axisY->setLabelFormat(QStringLiteral("%.0f"));
