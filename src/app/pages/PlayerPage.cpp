@@ -32,6 +32,7 @@ constexpr int kRowPitch = 30;
 constexpr int kTightestPitch = 20;
 constexpr int kSeasonsWidth = 590;
 constexpr int kCountersWidth = 600;
+constexpr int kLeastPhotoWidth = 120;
 constexpr int kCounterRows = static_cast<int>(std::size(kPlayerCounters));
 constexpr int kCountersHeight = kFirstRowTop + kCounterRows * kRowPitch;
 
@@ -64,14 +65,19 @@ PlayerPageLayout LayOutPlayerPage(QSize page, int seasons, int widePhotoWidth)
         return seasons > 0 ? kFirstRowTop + (seasons - 1) * pitch + kLabelHeight + 4 : kFirstRowTop;
     };
     const int room = std::max(0, body - kSeasonBoxTop);
-    layout.sideBySide = seasonsHeight(kRowPitch) + kCountersHeight > room;
+    // Beside each other only where a photo remains; a narrower page scrolls the seasons.
+    const bool tooLow = seasonsHeight(kRowPitch) + kCountersHeight > room;
+    layout.sideBySide =
+        tooLow && page.width() - (kSeasonsWidth + kCountersWidth + 1) >= kLeastPhotoWidth;
     if (!layout.sideBySide) {
         layout.photoWidth = widePhotoWidth;
         layout.rightWidth = kRightWidth;
         layout.seasonPanelHeight = seasonsHeight(kRowPitch);
-        layout.seasonBox = QRect(0, kSeasonBoxTop, kRightWidth, layout.seasonPanelHeight);
-        layout.counterBox =
-            QRect(0, layout.seasonBox.bottom() + 1, kRightWidth, room - layout.seasonBox.height());
+        const int boxHeight =
+            tooLow ? std::max(kLabelHeight, room - kCountersHeight) : layout.seasonPanelHeight;
+        layout.seasonBox = QRect(0, kSeasonBoxTop, kRightWidth, boxHeight);
+        layout.counterBox = QRect(0, layout.seasonBox.bottom() + 1, kRightWidth,
+                                  std::max(0, room - layout.seasonBox.height()));
         return layout;
     }
     // Beside each other: the rows close up as far as needed, the photo keeps what is left.
