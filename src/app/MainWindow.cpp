@@ -182,7 +182,8 @@ void MainWindow::buildFrame()
     }
     for (QPushButton *button : {m_btDrucken, m_btVorschau, m_btPdf, m_btAbstand, m_btGrafik})
         button->hide();
-    bottom->setRightPanel(buttons, 426);
+    // Room for all five buttons with the longer caption of bt_Abstand.
+    bottom->setRightPanel(buttons, 480);
 
     layout->addWidget(top);
     layout->addWidget(m_pages, 1);
