@@ -11,6 +11,7 @@
 #include "import/SeasonImport.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/StartPage.h"
 #include "pages/ViewPage.h"
 
 #include <QAction>
@@ -82,6 +83,9 @@ void MainWindow::dataChanged(int year)
     if (QAction *entry = m_seasonMenu->entryOf(selected))
         entry->setChecked(true);
     if (!m_model || m_model->year == year) {
+        // The league's first season: the start page's guidance has done its work.
+        m_startPage->setNoSeasonShown(false);
+        m_startPage->setLeagueActionsShown(false);
         m_progress->show(2, 100);
         loadSeason(year);
         seasonCaptions(year);
@@ -99,8 +103,7 @@ void MainWindow::berechnung1Click()
         if (!m_store)
             throw Error(Error::Kind::Database, QStringLiteral("Es ist keine Liga geöffnet."));
         if (!m_model)
-            throw Error(Error::Kind::Database,
-                        QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+            throw Error(Error::Kind::Database, noSeasonText());
         calculateSeason(m_model->year);
     });
 }

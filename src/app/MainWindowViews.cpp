@@ -83,8 +83,7 @@ ViewContext MainWindow::viewContext(const ViewPage &page, int argument, int play
                     QStringLiteral("Es ist keine Liga geöffnet; die Ansichten haben nichts zu "
                                    "zeigen."));
     if (page.descriptor().scope == ViewScope::Season && !m_model)
-        throw Error(Error::Kind::Database,
-                    QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+        throw Error(Error::Kind::Database, noSeasonText());
     ViewContext context{*m_store, m_names};
     context.season = m_model ? &*m_model : nullptr;
     context.player = player;
@@ -137,6 +136,8 @@ void MainWindow::pickView(const ViewDescriptor &view, int argument, int player)
                 view.hasButton(DruckenButton), view.hasButton(SaisonLabel));
     m_pages->setCurrentWidget(page);
     page->setChartShown(m_selection.chartMode);
+    if (const QString range = page->chartRangeCaption(); !range.isEmpty())
+        m_btAbstand->setText(range);
     m_lastPick = {&view, argument, player};
 }
 

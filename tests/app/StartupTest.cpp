@@ -196,10 +196,12 @@ TEST_F(StartupTest, MissingDatabaseIsReportedAndTheWindowStays)
 
 TEST_F(StartupTest, DatabaseWithoutSeasonsSaysSo)
 {
+    // Not as an error naming tables: the start page says how a season comes in.
     openWindow();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Saison"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
+    EXPECT_TRUE(visible("lb_KeineSaison"));
+    EXPECT_TRUE(text("lb_KeineSaison").contains(QStringLiteral("keine Saison")));
 }
 
 TEST_F(StartupTest, MorePlayersThanTheLimitStopTheSetUp)
