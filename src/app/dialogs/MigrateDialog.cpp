@@ -53,7 +53,7 @@ MigrateDialog::MigrateDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("AlteDatenbank"));
     setWindowTitle(QStringLiteral("Alte Datenbank übernehmen"));
-    resize(640, 480);
+    resize(680, 180);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Alte Datenbank (.mdb):"), withBrowse(m_file, this, [this] {
@@ -75,8 +75,6 @@ MigrateDialog::MigrateDialog(QWidget *parent)
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->hide();
-    m_calculate->hide();
-    m_open->hide();
     m_start->setDefault(true);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -84,6 +82,9 @@ MigrateDialog::MigrateDialog(QWidget *parent)
     buttons->addButton(m_calculate, QDialogButtonBox::ActionRole);
     buttons->addButton(m_open, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    // Shown with the report; the button box shows what it is given, so they are hidden after.
+    m_calculate->hide();
+    m_open->hide();
     connect(m_start, &QPushButton::clicked, this, [this] { migrate(); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { calculateAll(); });
     connect(m_open, &QPushButton::clicked, this, &QDialog::accept);
@@ -157,8 +158,10 @@ void MigrateDialog::showReport(const MigrationReport &report)
     m_message->setText(summary);
     m_report->setPlainText(MigrationReportToText(report));
     m_report->show();
-    m_file->setEnabled(false);
-    m_target->setEnabled(false);
+    resize(width(), std::max(height(), 440));
+    // The rows with their "Durchsuchen…" buttons.
+    m_file->parentWidget()->setEnabled(false);
+    m_target->parentWidget()->setEnabled(false);
     m_cleanNames->setEnabled(false);
     m_start->hide();
     m_cancel->hide();
