@@ -176,31 +176,41 @@ TEST(MigrateBadInput, DamagedOrForeignFileIsOneLineAndNothingIsWritten)
     }
 }
 
-// libmdb is not safe against a damaged file: a reader that dies on it is one line.
-TEST(MigrateBadInput, ReaderCrashingOnTheFileIsNamedAsSuch)
+// libmdb is not safe against a damaged file: a reader that dies on it, or answers nonsense, is
+// one line.
+TEST(MigrateBadInput, MisbehavingReaderIsOneLineAndChangesNothing)
 {
+    const std::pair<const char *, const char *> cases[] = {
+        {"kill -SEGV $$\n", "das Leseprogramm ist beim Lesen abgestürzt"},
+        {"exit 3\n", "das Leseprogramm brach das Lesen ab"},
+        {"printf 'ORBISK-READER 1\\nACCESS 1\\n'\n",
+         "das Leseprogramm gab eine unbrauchbare Antwort (unvollständig)"},
+    };
     QTemporaryDir dir;
-    const QString reader = dir.filePath(QStringLiteral("crashing-reader.sh"));
-    QFile script(reader);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf 'ORBISK-READER START\\n'\nkill -SEGV $$\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = test::migrateFixture(QStringLiteral("small.mdb"));
-    MigrationOptions options;
-    options.reader.program = reader;
     TestLeague league;
     const QByteArray before = targetState(league);
-    try {
-        MigrateAccessLeagueInto(league.databasePath(), path, options);
-        ADD_FAILURE() << "migrated";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine Access-Datenbank: "
-                                 "das Leseprogramm ist beim Lesen abgestürzt.")
-                      .arg(path));
+    int number = 0;
+    for (const auto &[body, problem] : cases) {
+        SCOPED_TRACE(body);
+        const QString reader = dir.filePath(QStringLiteral("reader%1.sh").arg(++number));
+        QFile script(reader);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray("#!/bin/sh\nprintf 'ORBISK-READER START\\n'\n") + body);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MigrationOptions options;
+        options.reader.program = reader;
+        try {
+            MigrateAccessLeagueInto(league.databasePath(), path, options);
+            ADD_FAILURE() << "migrated";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine "
+                                                  "Access-Datenbank: %2.")
+                                       .arg(path, QString::fromUtf8(problem)));
+        }
+        EXPECT_EQ(targetState(league), before);
     }
-    EXPECT_EQ(targetState(league), before);
 }
 
 TEST(MigrateBadInput, ExistingLeagueIsRefusedWithoutReplace)

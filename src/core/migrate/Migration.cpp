@@ -287,7 +287,11 @@ LeagueCopy Preparer::run()
             m_copy.leftOut << table.name;
             continue;
         }
-        found.insert({{name->year, static_cast<int>(name->table)}, {&table, *name}});
+        // Access keeps names unique without regard to case; another file may not.
+        if (!found.insert({{name->year, static_cast<int>(name->table)}, {&table, *name}}).second) {
+            m_copy.leftOut << table.name;
+            continue;
+        }
         if (name->table == LeagueTable::Season)
             seasons.insert(name->year);
     }

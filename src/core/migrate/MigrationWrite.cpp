@@ -74,7 +74,7 @@ MigrationReport MigrateAccessLeagueInto(const QString &database, const QString &
     try {
         auto store = TDatenmodul1::open(database, TDatenmodul1::OpenMode::Create);
         return WriteLeagueCopy(*store, copy, options.replace, progress);
-    } catch (const Error &) {
+    } catch (...) {
         // The store is closed by now; a database this migration created goes again.
         if (createsFile) {
             QFile::remove(file.absoluteFilePath());
