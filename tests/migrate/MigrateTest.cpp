@@ -127,6 +127,40 @@ TEST(Migrate, ReportNamesLeftOutTablesDifferingStatisticsAndChangedNames)
               99);
 }
 
+// A row deleted in Access leaves a gap in lftNr, a row may stand out of order: the season comes
+// numbered 1 … n in the order of its lftNr, so that no row is hidden from its reads.
+TEST(Migrate, SeasonRowsAreNumberedAgainInTheirOrder)
+{
+    std::vector<test::AnswerTable> tables = test::answerTables(QStringLiteral("small.mdb"));
+    test::AnswerTable &season = test::tableOf(tables, QStringLiteral("1997"));
+    std::vector<QByteArray> players;
+    for (const auto &row : season.rows)
+        players.push_back(
+            *row[static_cast<std::size_t>(season.column(QStringLiteral("Spielernr")))]);
+    season.at(0, QStringLiteral("lftNr")) = QByteArray("100");
+    season.rows.erase(season.rows.begin() + 2);
+    // Expected: rows 2, 4, 5, … of the file, then its first.
+    std::vector<qint64> expected;
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        if (i != 2)
+            expected.push_back(players[i].toLongLong());
+    }
+    expected.push_back(players[0].toLongLong());
+
+    test::AnswerFiles files;
+    TestLeague league;
+    MigrateAccessLeagueInto(league.databasePath(), files.write(QStringLiteral("gaps.mdb"), tables),
+                            files.options());
+    const std::vector<SeasonTableRow> rows = league.store().ReadSeasonTable(QStringLiteral("1997"));
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].lftNr, static_cast<qint64>(i) + 1);
+        EXPECT_EQ(rows[i].spielerNr, expected[i]);
+    }
+    EXPECT_EQ(league.store().SeasonRowCount(QStringLiteral("1997")),
+              static_cast<int>(expected.size()));
+}
+
 TEST(Migrate, ReplacesTheDemoLeagueOnlyWhenAskedTo)
 {
     TestLeague league;

@@ -107,7 +107,6 @@ private:
     QVariant value(const AccessTable &source, qsizetype row, int column, const ColumnRule &rule);
     void checkKey(const CopiedTable &table, const AccessTable &source, int column);
     void checkNames(CopiedTable &players, const AccessTable &source);
-    void renumberSeason(CopiedTable &season);
 
     const AccessFile &m_file;
     QString m_path;
@@ -198,10 +197,32 @@ CopiedTable Preparer::copy(const AccessTable &source, const LeagueTableName &nam
     for (const ColumnRule &rule : rules)
         table.columns << rule.name;
     const qsizetype rows = source.rowCount();
+    // A season's rows in the order of their lftNr, numbered 1 … n: the season is read by lftNr
+    // from 1 to the row count, so a gap would hide the rows after it.
+    const bool season = name.table == LeagueTable::Season;
+    std::vector<qsizetype> order(static_cast<std::size_t>(rows));
+    for (qsizetype row = 0; row < rows; ++row)
+        order[static_cast<std::size_t>(row)] = row;
+    if (season) {
+        std::vector<qint64> keys(static_cast<std::size_t>(rows));
+        for (qsizetype row = 0; row < rows; ++row) {
+            const QVariant key = value(source, row, sourceColumn[0], rules[0]);
+            keys[static_cast<std::size_t>(row)] =
+                key.isNull() ? std::numeric_limits<qint64>::max() : key.toLongLong();
+        }
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+        });
+    }
     table.values.reserve(static_cast<std::size_t>(rows) * rules.size());
-    for (qsizetype row = 0; row < rows; ++row) {
-        for (std::size_t r = 0; r < rules.size(); ++r)
-            table.values.push_back(value(source, row, sourceColumn[r], rules[r]));
+    for (qsizetype i = 0; i < rows; ++i) {
+        const qsizetype row = order[static_cast<std::size_t>(i)];
+        for (std::size_t r = 0; r < rules.size(); ++r) {
+            if (season && r == 0)
+                table.values.emplace_back(qint64{i + 1});
+            else
+                table.values.push_back(value(source, row, sourceColumn[r], rules[r]));
+        }
     }
     return table;
 }
@@ -250,32 +271,6 @@ void Preparer::checkNames(CopiedTable &players, const AccessTable &source)
     }
 }
 
-// The rows in the order of their lftNr, numbered 1 … n: the season is read by lftNr from 1 to
-// the row count, so a gap would hide the rows after it.
-void Preparer::renumberSeason(CopiedTable &season)
-{
-    const qsizetype rows = season.rowCount();
-    const auto width = static_cast<std::size_t>(season.columns.size());
-    std::vector<qsizetype> order(static_cast<std::size_t>(rows));
-    for (qsizetype row = 0; row < rows; ++row)
-        order[static_cast<std::size_t>(row)] = row;
-    const auto key = [&](qsizetype row) {
-        const QVariant &v = season.value(row, 0);
-        return v.isNull() ? std::numeric_limits<qint64>::max() : v.toLongLong();
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
-    std::vector<QVariant> values;
-    values.reserve(season.values.size());
-    for (qsizetype i = 0; i < rows; ++i) {
-        const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]) * width;
-        values.push_back(qint64{i + 1});
-        values.insert(values.end(), season.values.begin() + static_cast<qsizetype>(from) + 1,
-                      season.values.begin() + static_cast<qsizetype>(from + width));
-    }
-    season.values = std::move(values);
-}
-
 LeagueCopy Preparer::run()
 {
     // Each table of the layout by its name; tables outside it are left out.
@@ -315,7 +310,6 @@ LeagueCopy Preparer::run()
         } else if (name.table == LeagueTable::PlayerStats) {
             checkKey(table, *source, 0);
         } else if (name.table == LeagueTable::Season) {
-            renumberSeason(table);
             m_copy.seasons.push_back(name.year);
         }
         m_copy.tables.push_back(std::move(table));
