@@ -22,29 +22,36 @@ MigrationReport WriteLeagueCopy(TDatenmodul1 &store, const LeagueCopy &copy, boo
         progress->start(static_cast<int>(std::min<qsizetype>(total, 1 << 30)),
                         QStringLiteral("Alte Datenbank übernehmen"));
     MigrationReport report;
-    TDatenmodul1::Transaction transaction(store);
-    if (!replace && store.HoldsLeague())
-        throw Error(Error::Kind::Input,
-                    QStringLiteral("Die Liga enthält schon Spieler oder Saisons; sie bleibt "
-                                   "unverändert. --replace ersetzt ihren ganzen Inhalt."));
-    store.ClearLeague();
-    for (const int year : copy.placeColumns)
-        store.AddSeasonColumn(schema::StatistikPlatz, seasonName(year));
-    for (const int year : copy.pointsColumns)
-        store.AddSeasonColumn(schema::StatistikPunkte, seasonName(year));
-    for (const int year : copy.seasons)
-        store.CreateSeasonTables(seasonName(year), copy.find(LeagueTable::DayWinners, year),
-                                 copy.find(LeagueTable::DayLosers, year),
-                                 copy.find(LeagueTable::PlayerStats, year));
-    for (const CopiedTable &table : copy.tables) {
-        store.CopyRows(table.name.canonical, table.columns, table.values);
-        report.tables.emplace_back(table.name.canonical, table.rowCount());
+    try {
+        TDatenmodul1::Transaction transaction(store);
+        if (!replace && store.HoldsLeague())
+            throw Error(Error::Kind::Input,
+                        QStringLiteral("Die Liga enthält schon Spieler oder Saisons; sie bleibt "
+                                       "unverändert. --replace ersetzt ihren ganzen Inhalt."));
+        store.ClearLeague();
+        for (const int year : copy.placeColumns)
+            store.AddSeasonColumn(schema::StatistikPlatz, seasonName(year));
+        for (const int year : copy.pointsColumns)
+            store.AddSeasonColumn(schema::StatistikPunkte, seasonName(year));
+        for (const int year : copy.seasons)
+            store.CreateSeasonTables(seasonName(year), copy.find(LeagueTable::DayWinners, year),
+                                     copy.find(LeagueTable::DayLosers, year),
+                                     copy.find(LeagueTable::PlayerStats, year));
+        for (const CopiedTable &table : copy.tables) {
+            store.CopyRows(table.name.canonical, table.columns, table.values);
+            report.tables.emplace_back(table.name.canonical, table.rowCount());
+            if (progress)
+                progress->advance(static_cast<int>(table.rowCount() + 1));
+        }
+        store.RestartKeys(copy.seasons);
+        report.seasons = CheckStoredStatistics(store, copy);
+        transaction.commit();
+    } catch (...) {
+        // The failure's line is not to land on a half-drawn progress line.
         if (progress)
-            progress->advance(static_cast<int>(table.rowCount() + 1));
+            progress->finish();
+        throw;
     }
-    store.RestartKeys(copy.seasons);
-    report.seasons = CheckStoredStatistics(store, copy);
-    transaction.commit();
     if (progress)
         progress->finish();
     report.leftOut = copy.leftOut;
