@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "PlayerLimit.h"
 #include "SeasonYear.h"
+#include "dialogs/MigrateDialog.h"
 #include "extras/AboutInfo.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
@@ -217,6 +218,11 @@ void MainWindow::connectMenus()
     connect(m_menus.start, &QAction::triggered, this, [this] { start1Click(); });
     connect(m_menus.ligaOeffnen, &QAction::triggered, this, [this] { chooseLeague(); });
     connect(m_menus.webseite, &QAction::triggered, this, [this] { exportSite(); });
+    connect(m_menus.alteDatenbank, &QAction::triggered, this, [this] {
+        MigrateDialog dialog(this);
+        if ((m_runDialog ? m_runDialog(dialog) : dialog.exec()) == QDialog::Accepted)
+            openLeague(dialog.folder());
+    });
     connect(m_startPage, &StartPage::openLeagueRequested, this, [this] { chooseLeague(); });
     connect(m_startPage, &StartPage::demoLeagueRequested, this, [this] { createDemoLeague(); });
     connect(m_menus.beenden, &QAction::triggered, this, &QWidget::close);

@@ -2,11 +2,16 @@
 #include "WindowFixture.h"
 
 #include "LeagueHistory.h"
+#include "dialogs/MigrateDialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -183,6 +188,43 @@ TEST_F(LeagueTest, ADemoLeagueIsMadeInAnEmptyFolderAndOpened)
     QTest::mouseClick(child<QPushButton>("bt_DemoLiga"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nicht leer")));
+}
+
+// "Alte Datenbank übernehmen…": the old file in, the report looked at, every season calculated,
+// and the new league opens.
+TEST_F(LeagueTest, OldDatabaseMovesIntoANewLeagueThatOpens)
+{
+    addTwoSeasons(league);
+    startIn(league.path());
+    const QString folder = elsewhere.filePath(QStringLiteral("neu"));
+    QString report;
+    QString afterCalculation;
+    window->setDialogRunner([&](QDialog &dialog) {
+        auto *migrate = qobject_cast<app::MigrateDialog *>(&dialog);
+        EXPECT_NE(migrate, nullptr);
+        if (!migrate)
+            return static_cast<int>(QDialog::Rejected);
+        migrate->show();
+        EXPECT_FALSE(migrate->openButton()->isVisibleTo(migrate));
+        migrate->fileEdit()->setText(QStringLiteral(ORBISK_SOURCE_DIR) +
+                                     QStringLiteral("/tests/migrate/fixtures/small.mdb"));
+        migrate->folderEdit()->setText(folder);
+        QTest::mouseClick(migrate->startButton(), Qt::LeftButton);
+        report = migrate->reportText()->toPlainText();
+        QTest::mouseClick(migrate->calculateButton(), Qt::LeftButton);
+        afterCalculation = migrate->messageLabel()->text();
+        QTest::mouseClick(migrate->openButton(), Qt::LeftButton);
+        return migrate->result();
+    });
+    pick("AlteDatenbank");
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("1997/98: wie neu berechnet")), -1)
+        << report.toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("2000/01: nicht berechnet")), -1);
+    EXPECT_EQ(afterCalculation, QStringLiteral("Alle 4 Saisons sind neu berechnet."));
+    ASSERT_NE(window->seasonModel(), nullptr);
+    EXPECT_EQ(window->seasonModel()->year, 1997);
+    EXPECT_NE(window->seasonMenu()->entryOf(2000), nullptr);
 }
 
 } // namespace

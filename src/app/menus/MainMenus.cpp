@@ -48,6 +48,8 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.zuletzt->setObjectName(QStringLiteral("Zuletzt"));
     m.webseite =
         addEntry(m.datei, QStringLiteral("Webseite"), QStringLiteral("Als &Webseite exportieren…"));
+    m.alteDatenbank = addEntry(m.datei, QStringLiteral("AlteDatenbank"),
+                               QStringLiteral("&Alte Datenbank übernehmen…"));
     m.datei->addSeparator();
     m.beenden = addEntry(m.datei, QStringLiteral("Beenden"), QStringLiteral("&Beenden"));
     m.beenden->setShortcut(QKeySequence::Quit);
