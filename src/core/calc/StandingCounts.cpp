@@ -1,6 +1,7 @@
 // Step 2: match days leading, last, on a paying place and with a repdigit total.
 #include "calc/CalcSteps.h"
 
+#include "rules/PayingPlaces.h"
 #include "rules/Ranking.h"
 #include "rules/Repdigit.h"
 #include "rules/SeasonModel.h"
@@ -45,17 +46,13 @@ void standingCounts(const StepInput &in)
         }
 
         // Players tied across the boundary all pay, so there may be more payers than places.
-        const int firstPaying = FirstPayingRank(rows);
-        std::size_t threshold = 0;
+        PayingBoundary boundary;
         for (int j = 1; j <= in.lastMatchday; ++j) {
             in.advance();
             const auto day = static_cast<std::size_t>(j);
-            // When a tie leaves the boundary's place empty, the nearest better place down to
-            // place 2 counts; when none of those is held, the previous day's row stays.
-            threshold = FirstRowWithNearestRank(places[day], firstPaying, 2).value_or(threshold);
-            const int limit = totals[day][threshold];
+            const int limit = boundary.next(totals[day], places[day]);
             for (int m = 0; m < rows; ++m) {
-                if (totals[day][static_cast<std::size_t>(m)] <= limit)
+                if (Pays(totals[day][static_cast<std::size_t>(m)], limit))
                     paying.add(model.playerNumber(m));
             }
             in.advance(rows);
