@@ -227,7 +227,8 @@ TEST_F(SiteTest, EachKindOfPageShowsItsViewsCellsAndColours)
     // A season that has not reached match day 18 offers no Rückrunde.
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/2003-rueckrunde.html")));
     EXPECT_FALSE(QFile::exists(out + QStringLiteral("/2004-rueckrunde.html")));
-    EXPECT_EQ(result.pages, 10 + 8 + 10 + 3 + 3 + 1);
+    // Season pages (the match-day reports' among them), all-time, players, honours, index.
+    EXPECT_EQ(result.pages, 11 + 9 + 10 + 3 + 3 + 1);
 }
 
 TEST_F(SiteTest, NamesFromTheDatabaseAreEscapedEverywhere)

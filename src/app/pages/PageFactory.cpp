@@ -5,6 +5,7 @@
 #include "pages/DayWinnersPage.h"
 #include "pages/GapGridsPage.h"
 #include "pages/PlayerPage.h"
+#include "pages/ReportPage.h"
 #include "pages/RulebookPage.h"
 #include "pages/SeasonRecordsPage.h"
 #include "pages/SeasonViewPage.h"
@@ -42,6 +43,8 @@ ViewPage *MakeViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         return new TrophyPage(descriptor, host, parent);
     case ViewLayout::Rulebook:
         return new RulebookPage(descriptor, host, parent);
+    case ViewLayout::MatchdayReport:
+        return new ReportPage(descriptor, host, parent);
     }
     return new ViewPage(descriptor, host, parent);
 }

@@ -14,11 +14,18 @@ SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
 
 SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress)
 {
+    SeasonModel model = SeasonModelOf(year, league.ReadSeasonTable(seasonName(year)), progress);
+    const TDatenmodul1::LastCalculation last = league.ReadLastCalculation(model.season);
+    model.lastCalculationDate = last.date;
+    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
+    return model;
+}
+
+SeasonModel SeasonModelOf(int year, const std::vector<SeasonTableRow> &rows, Progress *progress)
+{
     SeasonModel model;
     model.year = year;
     model.season = seasonName(year);
-
-    const std::vector<SeasonTableRow> rows = league.ReadSeasonTable(model.season);
     model.SeasonRows = checkedNarrow<qint32>(static_cast<qint64>(rows.size()), "Zeilenzahl");
     const auto n = rows.size();
     model.SeasonDayPoints.assign(n, TArrayOfSmallint(kMatchdays + 1, 0));
@@ -45,9 +52,6 @@ SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress)
             totals[static_cast<std::size_t>(day)] = checkedNarrow<qint32>(total, "Punktesumme");
         }
     }
-    const TDatenmodul1::LastCalculation last = league.ReadLastCalculation(model.season);
-    model.lastCalculationDate = last.date;
-    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
     return model;
 }
 

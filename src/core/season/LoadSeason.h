@@ -12,6 +12,10 @@ class TDatenmodul1;
 
 // Reads the season of `year` with one query. Advances `progress` by one per row.
 SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress = nullptr);
+// The model of the season of `year` from its table's rows, as read; its last match day and
+// calculation date are left for the caller. Advances `progress` by one per row.
+SeasonModel SeasonModelOf(int year, const std::vector<SeasonTableRow> &rows,
+                          Progress *progress = nullptr);
 // The same, and selects the season in the store (CurrentSeasonTable), for the window's season
 // selection and the calculation, whose writers work on the selected season.
 SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress = nullptr);

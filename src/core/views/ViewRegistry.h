@@ -41,6 +41,7 @@ enum class ViewLayout {
     Weltherrschaft,
     Trophy,
     Rulebook,
+    MatchdayReport, // one match day's report as a sheet, with a choice of the day
 };
 
 // The bottom bar's buttons a view shows after its pick; the rest are hidden.
@@ -125,6 +126,9 @@ struct ViewDescriptor {
     // The progress steps the builder reports for a context, counted by the builder's own module;
     // null for a quick build.
     std::function<int(const ViewContext &)> progressSteps;
+    // The content of the view's web page where it shows more than the pick (every match day's
+    // report of a season); null for the pick's content.
+    ViewBuilder siteBuild;
 
     bool hasButton(ViewButton button) const { return (buttons & button) != 0; }
     // The content as the desktop program shows it right after the pick (no player selected):
@@ -132,6 +136,8 @@ struct ViewDescriptor {
     View buildForPick(const ViewContext &context) const;
     // Built and named, in built order (a season change refills a view so).
     View buildContent(const ViewContext &context) const;
+    // The content of its web page: siteBuild's, else the pick's; named.
+    View buildForSite(const ViewContext &context) const;
 };
 
 // Every view, in the order of the menus; each has a builder.
