@@ -37,9 +37,11 @@ public:
         updateGeometry();
         update();
     }
+    // As wide as `width`, but no wider than a tall phone picture looks on a desktop screen.
     void fitWidth(int width)
     {
-        m_scale = std::clamp(static_cast<double>(width) / paint::kSheetWidth, 0.3, 1.0);
+        const double shown = std::min(width, kShownWidth);
+        m_scale = std::clamp(shown / paint::kSheetWidth, 0.3, 1.0);
         setFixedSize(static_cast<int>(paint::kSheetWidth * m_scale),
                      static_cast<int>(m_height * m_scale));
         update();
@@ -56,6 +58,7 @@ protected:
     }
 
 private:
+    static constexpr int kShownWidth = 760;
     const MatchdayReport *m_report = nullptr;
     int m_height = 0;
     double m_scale = 1;

@@ -38,8 +38,9 @@ std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(TDatenmodul1 &store,
         for (std::size_t i = first; i < end; ++i)
             arms << QStringLiteral("SELECT %1, %2 FROM %3")
                         .arg(QString::number(i), selected, q(seasonName(years[i])));
-        SqliteRows rows(connection, QStringLiteral("SELECT * FROM (%1) ORDER BY 1, 2")
-                                        .arg(arms.join(QLatin1String(" UNION ALL "))));
+        // Unsorted: SQLite would sort every season's rows together; each season is put in
+        // lftNr order below.
+        SqliteRows rows(connection, arms.join(QLatin1String(" UNION ALL ")));
         while (rows.next()) {
             SeasonTableRow row;
             for (int c = 1; c <= kMatchdays + 2; ++c) {
@@ -57,6 +58,10 @@ std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(TDatenmodul1 &store,
             checkedAt(tables, rows.integer(0), "Saison").push_back(row);
         }
     }
+    for (std::vector<SeasonTableRow> &table : tables)
+        std::stable_sort(
+            table.begin(), table.end(),
+            [](const SeasonTableRow &a, const SeasonTableRow &b) { return a.lftNr < b.lftNr; });
     return tables;
 }
 
