@@ -59,6 +59,15 @@ void MainWindow::seasonSelect(QAction *entry, int year)
         seasonCaptions(year);
         m_lbSaison->show();
 
+        // A season view on show that carries no tick (the match-day report) follows the
+        // season and stays on show.
+        auto *shown = qobject_cast<ViewPage *>(m_pages->currentWidget());
+        if (shown && shown->descriptor().scope == ViewScope::Season &&
+            !shown->descriptor().checkable) {
+            fillPage(shown, viewContext(*shown, 0, 0));
+            m_progress->finish();
+            return;
+        }
         // Only the ticked season view is rebuilt (rows in built order); the others catch up
         // when they are next picked.
         for (const ViewDescriptor &view : ViewRegistry()) {
