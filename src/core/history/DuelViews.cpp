@@ -172,9 +172,10 @@ View BuildDuelView(const HistoryData &history, const PlayerNames &names, int a, 
     chart.axisMax = roundedUp(high, 10);
     if (chart.axisMax <= chart.axisMin)
         chart.axisMax = chart.axisMin + 10;
-    // A tick per match day up to a season's worth, else a tick every few seasons.
+    // A tick per match day up to a season's worth, else about six ticks of whole seasons whose
+    // four-digit labels fit beside the grids.
     if (k > kMatchdays)
-        chart.xTickInterval = kMatchdays * std::ceil(k / (12.0 * kMatchdays));
+        chart.xTickInterval = kMatchdays * std::ceil(k / (6.0 * kMatchdays));
     chart.series.push_back(std::move(series));
 
     View view;
