@@ -101,9 +101,9 @@ TEST(MigrateBadInput, EachValueTheProgramCannotHoldIsOneLineAndChangesNothing)
             ADD_FAILURE() << "migrated";
         } catch (const Error &e) {
             EXPECT_EQ(e.message().indexOf(QLatin1Char('\n')), -1) << e.message().toStdString();
-            for (const QString &part : c.expected)
-                EXPECT_NE(e.message().indexOf(part), -1)
-                    << e.message().toStdString() << " lacks " << part.toStdString();
+            for (const QString &fragment : c.expected)
+                EXPECT_NE(e.message().indexOf(fragment), -1)
+                    << e.message().toStdString() << " lacks " << fragment.toStdString();
         }
         EXPECT_EQ(targetState(league), before);
     }

@@ -208,10 +208,10 @@ TEST(Migrate, MediumShowsTheSameViewsAsItsSqliteLeague)
                 QStringList{QStringLiteral("show")} + test::Arguments(view) +
                 QStringList{QStringLiteral("--format"), QStringLiteral("json")};
             const test::CliRun migrated = run(league.databasePath(), args);
-            const test::CliRun original = run(expected, args);
+            const test::CliRun fromSqlite = run(expected, args);
             EXPECT_EQ(migrated.exitCode, 0) << migrated.err.toStdString();
-            EXPECT_EQ(original.exitCode, 0) << original.err.toStdString();
-            EXPECT_EQ(migrated.out, original.out);
+            EXPECT_EQ(fromSqlite.exitCode, 0) << fromSqlite.err.toStdString();
+            EXPECT_EQ(migrated.out, fromSqlite.out);
         }
     };
     compare({"punkte --season 2010", "tagessieger --season 2020", "zahlenwerte --season 2015",

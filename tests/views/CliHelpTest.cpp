@@ -24,7 +24,7 @@ TEST(CliHelp, ListsEveryCommandOnOneLine)
     const CliRun help = run("--help");
     ASSERT_EQ(help.exitCode, 0);
     for (const char *command :
-         {"init", "demo", "import", "calc", "show", "print", "weltherrschaft"}) {
+         {"init", "demo", "import", "calc", "show", "print", "weltherrschaft", "migrate"}) {
         SCOPED_TRACE(command);
         const QString name = QString::fromLatin1(command);
         const QStringList lines = help.out.split(QLatin1Char('\n'));

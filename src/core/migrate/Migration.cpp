@@ -298,7 +298,7 @@ LeagueCopy Preparer::run()
 
     for (const auto &entry : found) {
         const auto &[source, name] = entry.second;
-        // A season's statistic tables without the season are no part of the league.
+        // A season's statistic tables without the season do not belong to the league.
         if (name.year != 0 && !seasons.contains(name.year)) {
             m_copy.leftOut << source->name;
             continue;
