@@ -35,7 +35,8 @@ void ChartLegend::setEntries(std::vector<LegendEntry> entries)
     const QFontMetrics metrics(m_font);
     for (const LegendEntry &entry : m_entries)
         widest = std::max(widest, metrics.horizontalAdvance(entry.title));
-    m_columnWidth = kKeyWidth + kKeyGap + std::min(widest, kMaxTitleWidth);
+    // A few pixels more than measured: drawn on another device, a name may come out wider.
+    m_columnWidth = kKeyWidth + kKeyGap + std::min(widest + 6, kMaxTitleWidth);
     m_scroll = 0;
     m_hovered = -1;
 }
