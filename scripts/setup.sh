@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev
-  libqt6svg6 qt6-qpa-plugins libgl-dev
-  libfreexl-dev libgsf-1-dev liborcus-dev libboost-dev libzip-dev libsqlite3-dev
+  libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  libfreexl-dev libgsf-1-dev liborcus-dev libboost-dev libzip-dev libsqlite3-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 postgresql xvfb xauth fonts-dejavu-core poppler-utils
   desktop-file-utils dpkg-dev file chromium

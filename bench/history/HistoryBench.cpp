@@ -20,9 +20,11 @@ struct League {
     PlayerNames names;
 };
 
+League theLeague; // written at its first use
+
 League &league()
 {
-    static League l;
+    League &l = theLeague;
     if (!l.league) {
         l.league = std::make_unique<bench::BenchLeague>(kSeasons, kPlayers);
         l.names = l.league->store().PlayerDisplayNames();
@@ -92,3 +94,15 @@ BENCHMARK(BM_Serien)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BilanzOfOneMember)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuellOfTwoMembers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaisonverlaufOfOneSeason)->Unit(benchmark::kMillisecond);
+
+// The league's database is closed before Qt's own statics go at exit.
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theLeague.league.reset();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "PlayerLimit.h"
 #include "SeasonYear.h"
+#include "dialogs/MigrateDialog.h"
 #include "extras/AboutInfo.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
@@ -14,6 +15,7 @@
 #include "pages/StartPage.h"
 #include "pages/StartPicture.h"
 #include "printing/PrintActions.h"
+#include "season/SeasonCharts.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameBar.h"
 
@@ -135,6 +137,12 @@ void MainWindow::buildFrame()
     m_edSaisonImport->setGeometry(120, 8, 49, 28);
     m_edSaisonImport->setTextMargins(0, 0, 0, 0);
     m_edSaisonImport->setToolTip(QStringLiteral("Jahr der zu importierenden Saison"));
+    // The web export runs long and leaves the page's title alone: its bar sits down here.
+    m_siteProgressBar = new QProgressBar(bottom);
+    m_siteProgressBar->setObjectName(QStringLiteral("Webseite_ProgressBar"));
+    m_siteProgressBar->setGeometry(190, 11, 300, 20);
+    m_siteProgressBar->hide();
+    m_siteProgress = std::make_unique<ProgressBarAdapter>(m_siteProgressBar);
 
     auto *buttons = new QWidget(bottom);
     buttons->setObjectName(QStringLiteral("Pn_Buttons"));
@@ -154,13 +162,14 @@ void MainWindow::buildFrame()
     m_btDrucken = barButton("bt_Drucken", QStringLiteral("Drucken"));
     m_btVorschau = barButton("bt_Druckvorschau", QStringLiteral("Vorschau"));
     m_btPdf = barButton("bt_PDF", QStringLiteral("Als PDF…"));
-    m_btAbstand = barButton("bt_Abstand", QStringLiteral("Rückstand"));
+    m_btAbstand = barButton("bt_Abstand", AbstandRangeCaption(true));
     m_btGrafik = barButton("Bt_Grafik", QStringLiteral("Grafik"));
     m_btDrucken->setToolTip(QStringLiteral("Die Tabelle auf dem Standarddrucker drucken (Strg+P)"));
     m_btVorschau->setToolTip(QStringLiteral("Druckvorschau der Tabelle"));
     m_btPdf->setToolTip(QStringLiteral("Die Tabelle als PDF-Datei speichern"));
     m_btGrafik->setToolTip(QStringLiteral("Grafik oder Zahlen zeigen (Strg+G)"));
-    m_btAbstand->setToolTip(QStringLiteral("Vorsprung oder Rückstand zeigen (Strg+R)"));
+    m_btAbstand->setToolTip(
+        QStringLiteral("Zwischen Vorsprung und Rückstand der Zahlplätze wechseln (Strg+R)"));
     // The shortcuts live on actions of the window: a button's shortcut goes with its caption.
     for (auto [button, keys] : {std::pair{m_btGrafik, "Ctrl+G"}, std::pair{m_btAbstand, "Ctrl+R"},
                                 std::pair{m_btDrucken, "Ctrl+P"}}) {
@@ -174,7 +183,8 @@ void MainWindow::buildFrame()
     }
     for (QPushButton *button : {m_btDrucken, m_btVorschau, m_btPdf, m_btAbstand, m_btGrafik})
         button->hide();
-    bottom->setRightPanel(buttons, 426);
+    // Room for all five buttons with the longer caption of bt_Abstand.
+    bottom->setRightPanel(buttons, 480);
 
     layout->addWidget(top);
     layout->addWidget(m_pages, 1);
@@ -208,6 +218,11 @@ void MainWindow::connectMenus()
     connect(m_menus.start, &QAction::triggered, this, [this] { start1Click(); });
     connect(m_menus.ligaOeffnen, &QAction::triggered, this, [this] { chooseLeague(); });
     connect(m_menus.webseite, &QAction::triggered, this, [this] { exportSite(); });
+    connect(m_menus.alteDatenbank, &QAction::triggered, this, [this] {
+        MigrateDialog dialog(this);
+        if ((m_runDialog ? m_runDialog(dialog) : dialog.exec()) == QDialog::Accepted)
+            openLeague(dialog.folder());
+    });
     connect(m_startPage, &StartPage::openLeagueRequested, this, [this] { chooseLeague(); });
     connect(m_startPage, &StartPage::demoLeagueRequested, this, [this] { createDemoLeague(); });
     connect(m_menus.beenden, &QAction::triggered, this, &QWidget::close);
@@ -435,6 +450,15 @@ void MainWindow::report(MessageKind kind, const QString &text)
 {
     if (m_messages)
         m_messages(kind, text);
+}
+
+QString MainWindow::noSeasonText() const
+{
+    if (m_seasonMenu && m_seasonMenu->entries().isEmpty())
+        return QStringLiteral("Diese Liga hat noch keine Saison: bitte zuerst eine Saison "
+                              "importieren (Programm mit -import starten) oder eine Demo-Liga "
+                              "anlegen.");
+    return QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen.");
 }
 
 void MainWindow::guarded(const std::function<void()> &work)

@@ -25,6 +25,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class QUrl;
 
 namespace orbisk::app {
 
@@ -63,6 +64,9 @@ public:
     // unless replaced (the tests look at the dialog and press its buttons themselves).
     using DialogRunner = std::function<int(QDialog &dialog)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    // Opens a web address; the desktop's browser unless replaced (the tests need none).
+    using UrlOpener = std::function<void(const QUrl &url)>;
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
     // Opens the league in `folder`: one holding database/orbisk.db, or an empty folder that
     // becomes a new league. The window shows it as after a start and remembers it.
@@ -138,6 +142,8 @@ private:
     void start1Click();
     void ueberClick();
     void report(MessageKind kind, const QString &text);
+    // Why a season view cannot show: no season picked, or none in the league yet.
+    QString noSeasonText() const;
     void guarded(const std::function<void()> &work);
 
     // Seasons and views (MainWindowViews.cpp).
@@ -178,6 +184,7 @@ private:
     FolderChooser m_chooseFolder;
     Question m_ask;
     DialogRunner m_runDialog;
+    UrlOpener m_openUrl;
     std::unique_ptr<TDatenmodul1> m_store;
     std::optional<SeasonModel> m_model;
     PlayerNames m_names;
@@ -204,6 +211,7 @@ private:
     // The frame.
     QLabel *m_lbinfo = nullptr;
     QProgressBar *m_progressBar = nullptr;
+    QProgressBar *m_siteProgressBar = nullptr; // the web export's, in the bottom bar
     QLabel *m_lbSaison = nullptr;
     QPushButton *m_btImport = nullptr;
     QLineEdit *m_edSaisonImport = nullptr;
@@ -223,6 +231,7 @@ private:
     PlayerMenu *m_playerMenu = nullptr;
     SeasonMenu *m_seasonMenu = nullptr;
     std::unique_ptr<ProgressBarAdapter> m_progress;
+    std::unique_ptr<ProgressBarAdapter> m_siteProgress;
     std::unique_ptr<PrintActions> m_print;
 };
 

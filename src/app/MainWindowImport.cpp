@@ -11,6 +11,7 @@
 #include "import/SeasonImport.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
+#include "pages/StartPage.h"
 #include "pages/ViewPage.h"
 
 #include <QAction>
@@ -82,6 +83,9 @@ void MainWindow::dataChanged(int year)
     if (QAction *entry = m_seasonMenu->entryOf(selected))
         entry->setChecked(true);
     if (!m_model || m_model->year == year) {
+        // The league's first season: the start page's guidance has done its work.
+        m_startPage->setNoSeasonShown(false);
+        m_startPage->setLeagueActionsShown(false);
         m_progress->show(2, 100);
         loadSeason(year);
         seasonCaptions(year);
@@ -99,8 +103,7 @@ void MainWindow::berechnung1Click()
         if (!m_store)
             throw Error(Error::Kind::Database, QStringLiteral("Es ist keine Liga geöffnet."));
         if (!m_model)
-            throw Error(Error::Kind::Database,
-                        QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+            throw Error(Error::Kind::Database, noSeasonText());
         calculateSeason(m_model->year);
     });
 }
@@ -118,10 +121,22 @@ void MainWindow::calculateSeason(int year)
     }
     m_progress->finish();
     dataChanged(result.year);
-    report(MessageKind::Information,
-           QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-               .arg(seasonCaption(result.year), QString::number(result.rows),
-                    QString::number(result.lastMatchday)));
+    const QString done = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
+                             .arg(seasonCaption(result.year), QString::number(result.rows),
+                                  QString::number(result.lastMatchday));
+    // The shown season's newest match day is news for the league: its report is offered.
+    if (!m_model || m_model->year != result.year || m_model->playedMatchdays() == 0) {
+        report(MessageKind::Information, done);
+        return;
+    }
+    const QString question = done + QStringLiteral("\n\nDen Spieltagsbericht zum %1. Spieltag "
+                                                   "zeigen?")
+                                        .arg(m_model->playedMatchdays());
+    const bool yes = m_ask
+                         ? m_ask(question)
+                         : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    if (yes)
+        pickView(ViewWithLayout(ViewLayout::MatchdayReport));
 }
 
 } // namespace orbisk::app

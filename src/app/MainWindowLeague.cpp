@@ -28,18 +28,21 @@ void MainWindow::loadLeague()
             LeagueHistory::remember(m_options.leagueDir);
         buildRecentMenu();
         m_startPage->setLeagueActionsShown(false);
+        m_startPage->setNoSeasonShown(false);
 
         buildPlayerMenu();
         QStringList tables;
         m_store->ListTables(tables);
         m_seasonMenu->build(tables);
 
-        // The first table in catalogue order is the lowest season.
-        if (tables.isEmpty() || !isSeasonYear(tables.first()))
-            throw Error(Error::Kind::Database,
-                        QStringLiteral("Die Datenbank enthält keine Saison (erste Tabelle: „%1“). "
-                                       "Bitte zuerst eine Saison importieren.")
-                            .arg(tables.isEmpty() ? QStringLiteral("keine") : tables.first()));
+        // The first table in catalogue order is the lowest season. A new league has none yet:
+        // the start page says how one comes in.
+        if (tables.isEmpty() || !isSeasonYear(tables.first())) {
+            m_pages->setCurrentWidget(m_startPage);
+            m_startPage->setNoSeasonShown(true);
+            m_startPage->setLeagueActionsShown(true);
+            return;
+        }
         m_progress->show(2, 100);
         loadSeason(tables.first().toInt());
 

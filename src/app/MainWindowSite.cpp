@@ -3,8 +3,12 @@
 
 #include "site/SiteWriter.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
 
 namespace orbisk::app {
 
@@ -15,16 +19,24 @@ void MainWindow::exportSite()
                QStringLiteral("Es ist keine Liga geöffnet; bitte zuerst eine Liga öffnen."));
         return;
     }
-    const QString title =
-        QStringLiteral("Als Webseite exportieren: ein leerer Ordner oder eine frühere Webseite");
+    const QString title = QStringLiteral("Ordner für die Webseite wählen");
     const QString folder =
         m_chooseFolder ? m_chooseFolder(title)
                        : QFileDialog::getExistingDirectory(this, title, m_options.leagueDir);
     if (folder.isEmpty())
         return;
+    // The export blocks the event loop: let the closed dialog's place be painted over first.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
     guarded([&] {
-        const SiteResult result =
-            WriteSite(*m_store, m_options.leagueDir, folder, m_progress.get());
+        SiteResult result;
+        try {
+            result = WriteSite(*m_store, m_options.leagueDir, folder, m_siteProgress.get());
+        } catch (...) {
+            m_siteProgress->finish();
+            throw;
+        }
+        m_siteProgress->finish();
         QString text =
             QStringLiteral("Die Webseite ist geschrieben: %1 Seiten in %2.\nDie Startseite "
                            "ist index.html.")
@@ -32,7 +44,20 @@ void MainWindow::exportSite()
         if (!result.skipped.isEmpty())
             text +=
                 QStringLiteral("\n\nNicht enthalten:\n") + result.skipped.join(QLatin1Char('\n'));
-        report(MessageKind::Information, text);
+        text += QStringLiteral("\n\nDie Webseite jetzt im Browser öffnen?");
+        const bool open =
+            m_ask ? m_ask(text)
+                  : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+        if (!open)
+            return;
+        const QUrl start =
+            QUrl::fromLocalFile(QDir(result.folder).filePath(QStringLiteral("index.html")));
+        if (m_openUrl)
+            m_openUrl(start);
+        else if (!QDesktopServices::openUrl(start))
+            report(MessageKind::Error,
+                   QStringLiteral("Kein Browser hat die Webseite geöffnet; die Startseite ist %1.")
+                       .arg(QDir::toNativeSeparators(start.toLocalFile())));
     });
 }
 

@@ -59,6 +59,15 @@ void MainWindow::seasonSelect(QAction *entry, int year)
         seasonCaptions(year);
         m_lbSaison->show();
 
+        // A season view on show that carries no tick (the match-day report) follows the
+        // season and stays on show.
+        auto *shown = qobject_cast<ViewPage *>(m_pages->currentWidget());
+        if (shown && shown->descriptor().scope == ViewScope::Season &&
+            !shown->descriptor().checkable) {
+            fillPage(shown, viewContext(*shown, 0, 0));
+            m_progress->finish();
+            return;
+        }
         // Only the ticked season view is rebuilt (rows in built order); the others catch up
         // when they are next picked.
         for (const ViewDescriptor &view : ViewRegistry()) {
@@ -83,8 +92,7 @@ ViewContext MainWindow::viewContext(const ViewPage &page, int argument, int play
                     QStringLiteral("Es ist keine Liga geöffnet; die Ansichten haben nichts zu "
                                    "zeigen."));
     if (page.descriptor().scope == ViewScope::Season && !m_model)
-        throw Error(Error::Kind::Database,
-                    QStringLiteral("Es ist keine Saison geladen; bitte eine Saison wählen."));
+        throw Error(Error::Kind::Database, noSeasonText());
     ViewContext context{*m_store, m_names};
     context.season = m_model ? &*m_model : nullptr;
     context.player = player;
@@ -137,6 +145,8 @@ void MainWindow::pickView(const ViewDescriptor &view, int argument, int player)
                 view.hasButton(DruckenButton), view.hasButton(SaisonLabel));
     m_pages->setCurrentWidget(page);
     page->setChartShown(m_selection.chartMode);
+    if (const QString range = page->chartRangeCaption(); !range.isEmpty())
+        m_btAbstand->setText(range);
     m_lastPick = {&view, argument, player};
 }
 

@@ -1,4 +1,5 @@
 // orbisk: the league's desktop program.
+#include "DisplayLocale.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "widgets/StartupStyle.h"
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(new orbisk::app::StartupStyle);
     setNames();
+    // German formats and dialogs on any machine, unless the user's settings say otherwise.
+    orbisk::app::ApplyDisplayLocale(app, orbisk::app::DisplayLocale());
     QApplication::setApplicationDisplayName(QStringLiteral("Orbisk Programm"));
     // The desktop entry's name, so that docks group the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbisk"));

@@ -21,10 +21,14 @@ namespace {
 // What a PDF printer offers: the whole sheet at a printer's resolution.
 constexpr int kPdfResolution = 1200;
 
+QColor qColour(Rgb rgb)
+{
+    return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb));
+}
+
 QColor colourOf(const Colour &colour)
 {
-    const Rgb rgb = colour.value();
-    return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb));
+    return qColour(colour.value());
 }
 
 } // namespace
@@ -96,6 +100,8 @@ void PaintPage(QPainter &painter, const PagePlan &plan, const PrintedPage &page,
     const QPen gridPen(QColor(0x33, 0x33, 0x33), 1);
     const QColor fixedColour = colourOf(colours::clBtnFace());
     const QColor normalColour = colourOf(colours::clWindow());
+    const QColor fixedText = qColour(TextColourOn(colours::clBtnFace().value()));
+    const QColor normalText = qColour(TextColourOn(colours::clWindow().value()));
     for (const PrintedCell &cell : page.cells) {
         painter.setClipping(false);
         painter.setPen(gridPen);
@@ -106,7 +112,7 @@ void PaintPage(QPainter &painter, const PagePlan &plan, const PrintedPage &page,
         if (text.isEmpty() || cell.textClip.isEmpty())
             continue;
         painter.setClipRect(cell.textClip);
-        painter.setPen(Qt::black);
+        painter.setPen(cell.fixed ? fixedText : normalText);
         painter.drawText(QPoint(cell.textAt.x(), cell.textAt.y() + ascent), text);
     }
     painter.setClipping(false);

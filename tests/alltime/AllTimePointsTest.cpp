@@ -166,6 +166,10 @@ TEST(GesamtpunkteView, TableAndChartFromTheStore)
     EXPECT_EQ(chart.series[4].points,
               (std::vector<QPointF>{at(1, -10), at(2, -10), at(3, -5), at(3, -5)}));
     EXPECT_EQ(chart.axisMax, 200); // largest 120
+    // A running total below 0 (-10) takes the axis down a step: 100 × R((-10 - 25) / 100 - 0.5).
+    EXPECT_EQ(chart.axisMin, -100);
+    // The axis names the seasons, each over its match days.
+    EXPECT_EQ(chart.xSpans, (std::vector<ChartSpan>{{0, 2, u"2003/04"_s}, {2, 3, u"2004/05"_s}}));
 }
 
 TEST(GesamtpunkteView, NeedsTheSeasonTables)

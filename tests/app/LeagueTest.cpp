@@ -2,11 +2,18 @@
 #include "WindowFixture.h"
 
 #include "LeagueHistory.h"
+#include "dialogs/MigrateDialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace orbisk::test {
 namespace {
@@ -73,13 +80,40 @@ TEST_F(LeagueTest, ExportingAsAWebSiteWritesTheChosenFolderAndKeepsTheUsersOwn)
     QTemporaryDir target;
     const QString site = target.filePath(QStringLiteral("web"));
     window->setFolderChooser([&](const QString &) { return site; });
+    // The export shows its progress in the bottom bar, then offers to open the site.
+    QStringList questions;
+    QStringList progressSeen;
+    bool answer = false;
+    window->setQuestionHandler([&](const QString &text) {
+        questions << text;
+        return answer;
+    });
+    QList<QUrl> opened;
+    window->setUrlOpener([&](const QUrl &url) { opened << url; });
+    auto *bar = child<QProgressBar>("Webseite_ProgressBar");
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] {
+        if (bar->isVisible())
+            progressSeen << bar->text();
+    });
     pick("Webseite");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("/index.html")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("/2003-punkte.html")));
-    ASSERT_EQ(infos.size(), 1);
-    EXPECT_TRUE(infos[0].contains(QStringLiteral("index.html")));
+    EXPECT_TRUE(infos.isEmpty());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("index.html")));
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("im Browser öffnen")));
+    EXPECT_TRUE(opened.isEmpty()); // answered "Nein"
+    EXPECT_FALSE(progressSeen.isEmpty());
+    EXPECT_TRUE(progressSeen.back().startsWith(QStringLiteral("Webseite")));
+    EXPECT_FALSE(visible("Webseite_ProgressBar"));
     EXPECT_FALSE(visible("Warten_ProgressBar"));
+    // "Ja" opens the start page of the site.
+    answer = true;
+    pick("Webseite");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0],
+              QUrl::fromLocalFile(QDir(site).absoluteFilePath(QStringLiteral("index.html"))));
 
     // A cancelled dialog writes nothing; a folder of the user's is refused and kept.
     infos.clear();
@@ -106,12 +140,23 @@ TEST_F(LeagueTest, AnEmptyFolderBecomesANewLeagueAndOtherFoldersAreRefused)
     openWindow();
     QTemporaryDir fresh;
     window->openLeague(fresh.path());
-    // A new league: its tables, no season yet; the old league's views are gone.
+    // A new league: its tables, no season yet; the old league's views are gone. No error: the
+    // start page says how a season comes in.
     EXPECT_TRUE(app::LeagueHistory::isLeagueFolder(fresh.path()));
     EXPECT_TRUE(window->seasonMenu()->entries().isEmpty());
     EXPECT_EQ(window->seasonModel(), nullptr);
-    ASSERT_EQ(errors.size(), 1); // "no season yet"
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Saison")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
+    EXPECT_TRUE(visible("lb_KeineSaison"));
+    EXPECT_TRUE(text("lb_KeineSaison").contains(QStringLiteral("Noch keine Saison")));
+    EXPECT_TRUE(visible("bt_DemoLiga"));
+    // A season view says the league has no season yet, not to pick one from the empty menu.
+    pick("Menu_Punkte");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("noch keine Saison"))) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("bitte eine Saison wählen")));
+    // No internal table name in anything the window said.
+    EXPECT_FALSE(errors.join(QString()).contains(QStringLiteral("letzteBerechnung")));
 
     // A folder with other things in it is no league and stays untouched.
     errors.clear();
@@ -143,6 +188,43 @@ TEST_F(LeagueTest, ADemoLeagueIsMadeInAnEmptyFolderAndOpened)
     QTest::mouseClick(child<QPushButton>("bt_DemoLiga"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nicht leer")));
+}
+
+// "Alte Datenbank übernehmen…": the old file in, the report looked at, every season calculated,
+// and the new league opens.
+TEST_F(LeagueTest, OldDatabaseMovesIntoANewLeagueThatOpens)
+{
+    addTwoSeasons(league);
+    startIn(league.path());
+    const QString folder = elsewhere.filePath(QStringLiteral("neu"));
+    QString report;
+    QString afterCalculation;
+    window->setDialogRunner([&](QDialog &dialog) {
+        auto *migrate = qobject_cast<app::MigrateDialog *>(&dialog);
+        EXPECT_NE(migrate, nullptr);
+        if (!migrate)
+            return static_cast<int>(QDialog::Rejected);
+        migrate->show();
+        EXPECT_FALSE(migrate->openButton()->isVisibleTo(migrate));
+        migrate->fileEdit()->setText(QStringLiteral(ORBISK_SOURCE_DIR) +
+                                     QStringLiteral("/tests/migrate/fixtures/small.mdb"));
+        migrate->folderEdit()->setText(folder);
+        QTest::mouseClick(migrate->startButton(), Qt::LeftButton);
+        report = migrate->reportText()->toPlainText();
+        QTest::mouseClick(migrate->calculateButton(), Qt::LeftButton);
+        afterCalculation = migrate->messageLabel()->text();
+        QTest::mouseClick(migrate->openButton(), Qt::LeftButton);
+        return migrate->result();
+    });
+    pick("AlteDatenbank");
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("1997/98: wie neu berechnet")), -1)
+        << report.toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("2000/01: nicht berechnet")), -1);
+    EXPECT_EQ(afterCalculation, QStringLiteral("Alle 4 Saisons sind neu berechnet."));
+    ASSERT_NE(window->seasonModel(), nullptr);
+    EXPECT_EQ(window->seasonModel()->year, 1997);
+    EXPECT_NE(window->seasonMenu()->entryOf(2000), nullptr);
 }
 
 } // namespace

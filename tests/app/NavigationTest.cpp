@@ -270,11 +270,13 @@ TEST_F(NavigationTest, AbstandButtonFlipsTheRangeAndBack)
     EXPECT_EQ(axis->max(), 0);
     EXPECT_EQ(axis->min(), deficit.min);
     EXPECT_LT(deficit.min, 0);
-    EXPECT_EQ(text("bt_Abstand"), QStringLiteral("Rückstand"));
+    // The button says which range the chart shows.
+    EXPECT_EQ(text("bt_Abstand"), QStringLiteral("Zeigt: Rückstand"));
 
     press("bt_Abstand");
     EXPECT_EQ(axis->min(), 0);
     EXPECT_EQ(axis->max(), leadMax);
+    EXPECT_EQ(text("bt_Abstand"), QStringLiteral("Zeigt: Vorsprung"));
 }
 
 TEST_F(NavigationTest, ChartsShowOneLinePerRow)

@@ -101,23 +101,26 @@ TEST_F(StartupTest, MenuBarAndPagesAreComplete)
     EXPECT_EQ(captions(window->menus().datei->actions()),
               QStringList({QStringLiteral("Startseite"), QStringLiteral("-"),
                            QStringLiteral("Liga öffnen…"), QStringLiteral("Zuletzt geöffnet"),
-                           QStringLiteral("Als Webseite exportieren…"), QStringLiteral("-"),
+                           QStringLiteral("Als Webseite exportieren…"),
+                           QStringLiteral("Alte Datenbank übernehmen…"), QStringLiteral("-"),
                            QStringLiteral("Beenden")}));
+    EXPECT_EQ(captions(window->menus().statistik1->actions()),
+              QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),
+                           QStringLiteral("Punkte"), QStringLiteral("Punkte Platzierung"),
+                           QStringLiteral("Durchschnitt"), QStringLiteral("Abstand"),
+                           QStringLiteral("Rückrunde"), QStringLiteral("Rückrunde Platz"),
+                           QStringLiteral("Tagessieger / letzter"), QStringLiteral("Zahlenwerte"),
+                           QStringLiteral("-"), QStringLiteral("Saisonverlauf")}));
     EXPECT_EQ(
-        captions(window->menus().statistik1->actions()),
-        QStringList({QStringLiteral("Tagespunkte"), QStringLiteral("Tagespunkte Platzierung"),
-                     QStringLiteral("Punkte"), QStringLiteral("Punkte Platzierung"),
-                     QStringLiteral("Durchschnitt"), QStringLiteral("Abstand"),
-                     QStringLiteral("Rückrunde"), QStringLiteral("Rückrunde Platz"),
-                     QStringLiteral("Tagessieger / letzter"), QStringLiteral("Zahlenwerte")}));
-    EXPECT_EQ(captions(window->menus().statistik2->actions()),
-              QStringList({QStringLiteral("Gesamtpunkte"), QStringLiteral("Abstand"),
-                           QStringLiteral("-"), QStringLiteral("Tagessiege"),
-                           QStringLiteral("Tagesletzte"), QStringLiteral("Tabellenführer"),
-                           QStringLiteral("Tabellenletzter"), QStringLiteral("Zahlemann"),
-                           QStringLiteral("-"), QStringLiteral("Zahlenwerte"),
-                           QStringLiteral("Schnapszahlen"), QStringLiteral("Endstände"),
-                           QStringLiteral("-"), QStringLiteral("weitere folgen noch")}));
+        captions(window->menus().statistik2->actions()),
+        QStringList({QStringLiteral("Gesamtpunkte"), QStringLiteral("Abstand"), QStringLiteral("-"),
+                     QStringLiteral("Tagessiege"), QStringLiteral("Tagesletzte"),
+                     QStringLiteral("Tabellenführer"), QStringLiteral("Tabellenletzter"),
+                     QStringLiteral("Zahlemann"), QStringLiteral("-"),
+                     QStringLiteral("Zahlenwerte"), QStringLiteral("Schnapszahlen"),
+                     QStringLiteral("Endstände"), QStringLiteral("-"), QStringLiteral("Serien"),
+                     QStringLiteral("Bilanz"), QStringLiteral("Duell"), QStringLiteral("-"),
+                     QStringLiteral("weitere folgen noch")}));
     EXPECT_EQ(captions(window->menus().sieger->actions()),
               QStringList({QStringLiteral("Ahnengallerie"), QStringLiteral("Weltherrschaft")}));
     EXPECT_EQ(captions(window->menus().mstgb->actions()).size(), 9);
@@ -194,10 +197,12 @@ TEST_F(StartupTest, MissingDatabaseIsReportedAndTheWindowStays)
 
 TEST_F(StartupTest, DatabaseWithoutSeasonsSaysSo)
 {
+    // Not as an error naming tables: the start page says how a season comes in.
     openWindow();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("keine Saison"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(shownPage(), QStringLiteral("tsStart"));
+    EXPECT_TRUE(visible("lb_KeineSaison"));
+    EXPECT_TRUE(text("lb_KeineSaison").contains(QStringLiteral("keine Saison")));
 }
 
 TEST_F(StartupTest, MorePlayersThanTheLimitStopTheSetUp)

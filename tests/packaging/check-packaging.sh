@@ -27,7 +27,7 @@ for file in ./usr/bin/orbisk ./usr/bin/orbisk-cli ./usr/bin/orbisk-reader \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6sql6-sqlite; do
+for package in libqt6widgets6 libqt6sql6-sqlite qt6-translations-l10n libmdb3; do
   grep -q "$package" <<<"$depends" || { echo "no dependency on $package"; exit 1; }
 done
 echo "packaging ok"

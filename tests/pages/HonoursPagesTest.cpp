@@ -143,8 +143,10 @@ TEST(TrophyWidget, ThumbnailsStayLargeNamesShowTheirPeople)
     EXPECT_EQ(large(), QStringLiteral("Pokal1.jpg"));
     ASSERT_NE(page.thumbnail(QStringLiteral("Pokal3")), nullptr);
     EXPECT_EQ(page.thumbnail(QStringLiteral("Pokal3"))->geometry(), QRect(170, 5, 70, 70));
-    EXPECT_EQ(page.thumbnail(QStringLiteral("PokalZeichnung2"))->geometry(),
-              QRect(355, 15, 35, 35));
+    // Inside the group's frame, below its title.
+    QWidget *drawing = page.thumbnail(QStringLiteral("PokalZeichnung2"));
+    EXPECT_EQ(drawing->geometry(), QRect(445, 30, 35, 35));
+    EXPECT_TRUE(drawing->parentWidget()->contentsRect().contains(drawing->geometry()));
 
     pointerEnters(page.thumbnail(QStringLiteral("Pokal3")));
     pointerLeaves(page.thumbnail(QStringLiteral("Pokal3")));

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace orbisk;
 using namespace orbisk::test;
@@ -83,11 +84,14 @@ TEST_F(PlayerPageWidget, ShowsTheViewsLabelsLinesAndPictures)
     EXPECT_EQ(row[5]->objectName(), QStringLiteral("lbsaisongpunkte2005"));
     EXPECT_EQ(row[0]->text(), QStringLiteral("Saison 2005/06:"));
     EXPECT_EQ(row[1]->text(), QStringLiteral(" --- "));
-    EXPECT_EQ(row[0]->geometry().topLeft(), QPoint(100, 170));
+    EXPECT_EQ(row[0]->geometry().topLeft(), QPoint(10, 160));
     EXPECT_EQ(page.seasonRow(11)[1]->text(), QStringLiteral("  50"));
-    EXPECT_EQ(page.seasonRow(11)[0]->y(), 350);
-    // Two seasons beyond the tenth: 60 pixels more than the scroll box minus 4.
-    EXPECT_EQ(page.seasonPanel()->height(), page.seasonScrollBox()->height() - 4 + 60);
+    EXPECT_EQ(page.seasonRow(11)[0]->y(), 340);
+    // The seasons take the room their rows need, and the counters follow right below them.
+    EXPECT_FALSE(page.layout().sideBySide);
+    EXPECT_EQ(page.seasonPanel()->height(), 10 + 11 * 30 + 23 + 4);
+    EXPECT_EQ(page.seasonScrollBox()->height(), page.seasonPanel()->height());
+    EXPECT_EQ(page.counterBox()->y(), page.seasonScrollBox()->geometry().bottom() + 1);
 
     EXPECT_EQ(shownFile(page.photo()), QStringLiteral("Anna Berg.jpg"));
     EXPECT_EQ(shownFile(page.arrow()), QStringLiteral("punkt.jpg"));
@@ -117,4 +121,74 @@ TEST_F(PlayerPageWidget, WidePagesGiveThePhotoTheRest)
     page.resize(900, 800);
     EXPECT_EQ(page.photo()->width(), 1300 - 709);
     EXPECT_EQ(right->x(), 1300 - 709 + 1);
+}
+
+namespace {
+
+// Whether `widget` lies wholly inside `page` and is not hidden behind a scroll box's edge.
+bool wholeOnPage(const QWidget *widget, const QWidget *page)
+{
+    const QRect onPage(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    if (!page->rect().contains(onPage))
+        return false;
+    for (const QWidget *up = widget->parentWidget(); up && up != page; up = up->parentWidget()) {
+        const QRect shown(widget->mapTo(up, QPoint(0, 0)), widget->size());
+        if (!up->rect().contains(shown))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The page as the window shows it at 1366 × 768 and 1920 × 1080: every season and every counter
+// in sight without scrolling, up to 25 seasons; each player starts at the top.
+TEST(PlayerPageLayout, EverythingInSightAtTheUsualScreenSizes)
+{
+    const struct {
+        QSize page;
+        int seasons;
+    } cases[] = {
+        {{1366, 641}, 3},  {{1366, 641}, 12}, {{1366, 641}, 25},
+        {{1920, 953}, 25}, {{1102, 800}, 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1×%2, %3 seasons")
+                         .arg(c.page.width())
+                         .arg(c.page.height())
+                         .arg(c.seasons)
+                         .toStdString());
+        StubHost host;
+        app::PlayerPage page{viewNamed("spieler"), host};
+        page.resize(c.page);
+        page.show();
+        std::vector<int> years;
+        for (int k = 0; k < c.seasons; ++k)
+            years.push_back(2000 + k);
+        page.createSeasonRows(years);
+        QApplication::processEvents();
+        for (int k = 0; k < c.seasons; ++k) {
+            for (QLabel *label : page.seasonRow(k))
+                EXPECT_TRUE(wholeOnPage(label, &page)) << "season row " << k;
+        }
+        for (const char *name : {"lbTagessiege", "lbSchnapszahl", "lbzahlenderPlatzVon"})
+            EXPECT_TRUE(wholeOnPage(page.label(QLatin1String(name)), &page)) << name;
+        EXPECT_GE(page.layout().rowPitch, 20);
+        // A photo remains.
+        EXPECT_GT(page.photo()->width(), 100);
+    }
+}
+
+TEST_F(PlayerPageWidget, EachPlayerStartsAtTheTop)
+{
+    // A low page, so that the seasons scroll.
+    page.resize(1000, 300);
+    const int anna = league.store().FindOrAddPlayer(QStringLiteral("Anna Berg"));
+    const int uwe = league.store().FindOrAddPlayer(QStringLiteral("Uwe Lange"));
+    show(anna);
+    QScrollBar *bar = page.seasonScrollBox()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    show(uwe);
+    EXPECT_EQ(bar->value(), 0);
 }

@@ -239,12 +239,6 @@ TEST(PlayerPageSeasons, MoreThanTenSeasons)
     ASSERT_EQ(view.grids.front().rowCount(), 12);
     EXPECT_EQ(line(view, 11).mid(0, 2),
               (QStringList{QStringLiteral("Saison 2011/12:"), QStringLiteral("  21")}));
-    // The season panel: its scroll box's height minus 4, 30 more per season after the tenth.
-    EXPECT_EQ(SeasonRowsPanelHeight(400, 10), 396);
-    EXPECT_EQ(SeasonRowsPanelHeight(400, 11), 426);
-    EXPECT_EQ(SeasonRowsPanelHeight(400, 12), 456);
-    EXPECT_EQ(SeasonRowsPanelHeight(400, 3), 396);
-    EXPECT_EQ(SeasonRowTop(11), 350);
 }
 
 TEST(PlayerPagePictures, PhotoFoundWhateverTheCaseElseTheLeaguePicture)

@@ -228,8 +228,14 @@ TEST_F(SiteTest, EachKindOfPageShowsItsViewsCellsAndColours)
     // A season that has not reached match day 18 offers no Rückrunde.
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/2003-rueckrunde.html")));
     EXPECT_FALSE(QFile::exists(out + QStringLiteral("/2004-rueckrunde.html")));
-    // Season views with Saisonverlauf, the all-time views with Serien.
-    EXPECT_EQ(result.pages, 11 + 9 + 11 + 3 + 3 + 1);
+    // Saisonverlauf and the match-day reports in each season, Serien among the all-time pages;
+    // Bilanz is on the player pages, and Duell has no page.
+    EXPECT_EQ(result.pages, 12 + 10 + 11 + 3 + 3 + 1);
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/2004-saisonverlauf.html")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/serien.html")));
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/duell.html")));
+    EXPECT_TRUE(max.contains(QStringLiteral("id=\"Grid_Bilanz\"")));
+    EXPECT_TRUE(max.contains(QStringLiteral("id=\"Grid_Spieler_Historie\"")));
 }
 
 TEST_F(SiteTest, PagesSayWhatTheyShow)

@@ -56,6 +56,27 @@ TEST(SeasonCharts, AxisMaxima)
     EXPECT_DOUBLE_EQ(RankAxisMax(0), 1.1);
 }
 
+// Below 0 the axis reaches down to the next step, by the rounding of its maximum; without a
+// negative value it starts at 0 as before.
+TEST(SeasonCharts, AxisMinimaOnlyBelowZero)
+{
+    const struct {
+        double (*axis)(int);
+        int lowest;
+        double min;
+    } cases[] = {
+        {PunkteAxisMin, 0, 0},         {PunkteAxisMin, 35, 0},
+        {PunkteAxisMin, -17, -100},    {PunkteAxisMin, -100, -200},
+        {PunkteAxisMin, -149, -200},   {DurchschnittAxisMin, -170, -20},
+        {DurchschnittAxisMin, 523, 0}, {RuckrundeAxisMin, -17, -50},
+        {RuckrundeAxisMin, -60, -100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lowest);
+        EXPECT_EQ(c.axis(c.lowest), c.min);
+    }
+}
+
 TEST(SeasonCharts, AbstandRangesAndFlip)
 {
     AbstandAxis axis(87, -45);

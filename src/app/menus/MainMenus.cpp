@@ -48,6 +48,8 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.zuletzt->setObjectName(QStringLiteral("Zuletzt"));
     m.webseite =
         addEntry(m.datei, QStringLiteral("Webseite"), QStringLiteral("Als &Webseite exportieren…"));
+    m.alteDatenbank = addEntry(m.datei, QStringLiteral("AlteDatenbank"),
+                               QStringLiteral("&Alte Datenbank übernehmen…"));
     m.datei->addSeparator();
     m.beenden = addEntry(m.datei, QStringLiteral("Beenden"), QStringLiteral("&Beenden"));
     m.beenden->setShortcut(QKeySequence::Quit);
@@ -65,9 +67,9 @@ MainMenus MainMenus::build(QMenuBar *bar)
     m.ueber = addEntry(m.hilfe, QStringLiteral("ber1"), QStringLiteral("Ü&ber"));
 
     const std::map<QString, QMenu *> menus = {
-        {m.statistik1->objectName(), m.statistik1}, {m.statistik2->objectName(), m.statistik2},
-        {m.sieger->objectName(), m.sieger},         {m.pokal->objectName(), m.pokal},
-        {m.mstgb->objectName(), m.mstgb},
+        {m.saison->objectName(), m.saison},         {m.statistik1->objectName(), m.statistik1},
+        {m.statistik2->objectName(), m.statistik2}, {m.sieger->objectName(), m.sieger},
+        {m.pokal->objectName(), m.pokal},           {m.mstgb->objectName(), m.mstgb},
     };
     for (const ViewDescriptor &view : ViewRegistry()) {
         const auto menu = menus.find(view.menu);
@@ -84,6 +86,9 @@ MainMenus MainMenus::build(QMenuBar *bar)
             actions.push_back(action);
         }
     }
+    // The season entries follow the Saison menu's views.
+    if (!m.saison->isEmpty())
+        m.saison->addSeparator();
     m.statistik2->addSeparator();
     // Inert: a note that more views are to come.
     m.weitere = addEntry(m.statistik2, QStringLiteral("weiterefolgennoch1"),

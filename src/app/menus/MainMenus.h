@@ -28,14 +28,15 @@ struct MainMenus {
     QMenu *mstgb = nullptr;
     QMenu *hilfe = nullptr;
 
-    QAction *start = nullptr;       // Start1 "Startseite"
-    QAction *ligaOeffnen = nullptr; // LigaOeffnen "Liga öffnen…"
-    QMenu *zuletzt = nullptr;       // Zuletzt "Zuletzt geöffnet": the leagues opened last
-    QAction *webseite = nullptr;    // Webseite "Als Webseite exportieren…"
-    QAction *beenden = nullptr;     // Beenden "Beenden"
-    QAction *berechnung = nullptr;  // Berechnung1
-    QAction *ueber = nullptr;       // ber1 "Über"
-    QAction *weitere = nullptr;     // "weitere folgen noch", inert
+    QAction *start = nullptr;         // Start1 "Startseite"
+    QAction *ligaOeffnen = nullptr;   // LigaOeffnen "Liga öffnen…"
+    QMenu *zuletzt = nullptr;         // Zuletzt "Zuletzt geöffnet": the leagues opened last
+    QAction *webseite = nullptr;      // Webseite "Als Webseite exportieren…"
+    QAction *alteDatenbank = nullptr; // AlteDatenbank "Alte Datenbank übernehmen…"
+    QAction *beenden = nullptr;       // Beenden "Beenden"
+    QAction *berechnung = nullptr;    // Berechnung1
+    QAction *ueber = nullptr;         // ber1 "Über"
+    QAction *weitere = nullptr;       // "weitere folgen noch", inert
 
     // Each view's entries (slug -> entries in the order of its descriptor).
     std::map<QString, std::vector<QAction *>> viewEntries;

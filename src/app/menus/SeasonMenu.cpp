@@ -23,12 +23,13 @@ void SeasonMenu::build(const QStringList &tables)
         entry->setChecked(i == 0);
         connect(entry, &QAction::triggered, this,
                 [this, entry, year] { emit picked(entry, year); });
+        m_entries << entry;
     }
 }
 
 QList<QAction *> SeasonMenu::entries() const
 {
-    return m_menu->actions();
+    return m_entries;
 }
 
 QAction *SeasonMenu::entryOf(int year) const
@@ -42,7 +43,11 @@ QAction *SeasonMenu::entryOf(int year) const
 
 void SeasonMenu::clear()
 {
-    m_menu->clear();
+    for (QAction *entry : std::as_const(m_entries)) {
+        m_menu->removeAction(entry);
+        delete entry;
+    }
+    m_entries.clear();
 }
 
 void SeasonMenu::uncheckAll()

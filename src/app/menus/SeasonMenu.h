@@ -8,7 +8,8 @@ class QMenu;
 
 namespace orbisk::app {
 
-// The "Saison" menu: one entry per season table, captioned "2004/05", with the year as data.
+// The "Saison" menu: one entry per season table, captioned "2004/05", with the year as data,
+// after the entries of the views the menu holds, which stay.
 class SeasonMenu : public QObject {
     Q_OBJECT
 public:
@@ -17,10 +18,11 @@ public:
     // From the table list in catalogue order: names that are not season years are skipped; the
     // entry made from the very first name is ticked.
     void build(const QStringList &tables);
-    // Removes every entry, before the menu is built again from changed data.
+    // Removes every season entry, before the menu is built again from changed data.
     void clear();
     // UncheckSeasonMenu.
     void uncheckAll();
+    // The season entries.
     QList<QAction *> entries() const;
     QAction *entryOf(int year) const;
 
@@ -29,6 +31,7 @@ signals:
 
 private:
     QMenu *m_menu;
+    QList<QAction *> m_entries;
 };
 
 } // namespace orbisk::app

@@ -19,7 +19,7 @@ namespace orbisk::app {
 namespace {
 
 constexpr int kHeadingHeight = 65;
-// How far a grid grows beyond its layout width on a wide page; the centre takes the rest.
+// How far a grid grows beyond its layout width on a wide page; the outer spacers take the rest.
 constexpr double kMaxGrowth = 1.5;
 
 // Layout columns: outer spacer, grid 0, inner spacer, grid 1, centre, grid 2, inner spacer,
@@ -83,7 +83,8 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &d
         connect(widget, &GridWidget::cellClicked, this,
                 [this, i](int column, int row) { cellClick(i, column, row); });
     }
-    // The spacers keep their width; the centre takes what the grids leave.
+    // The inner spacers and the centre keep their width; what the grids leave goes to the outer
+    // spacers, so the four grids stay together in the page's middle.
     const int centre = layoutColumnOf(1) + 1;
     const int spacers[][2] = {{0, layout.outerSpacer},
                               {layoutColumnOf(0) + 1, layout.innerSpacer},
@@ -92,7 +93,8 @@ FourGridPage::FourGridPage(const FourGridLayout &layout, const ViewDescriptor &d
     for (const auto &[column, width] : spacers)
         grid->setColumnMinimumWidth(column, width);
     grid->setColumnMinimumWidth(centre, layout.centre);
-    grid->setColumnStretch(centre, layout.centre);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(layoutColumnOf(kGrids - 1) + 1, 1);
     grid->setRowStretch(1, 1);
     fitGridWidths();
 }

@@ -6,9 +6,11 @@
 #include "widgets/ChartWidget.h"
 #include "widgets/GridWidget.h"
 
+#include <QChart>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,7 +24,7 @@ namespace {
 // The height that shows every row of a small grid without scrolling.
 int fullHeight(const Grid &grid)
 {
-    int height = 4;
+    int height = 8; // the frame and a pixel of air
     for (int row = 0; row < grid.rowCount(); ++row)
         height += grid.heightOfRow(row);
     return height;
@@ -87,9 +89,11 @@ HistoryPage::HistoryPage(const ViewDescriptor &descriptor, PageHost &host, QWidg
     splitter->addWidget(gridArea);
     if (!descriptor.charts.isEmpty()) {
         m_chart = new ChartWidget(splitter);
+        // The boxes above name whom the line compares.
+        m_chart->chart()->legend()->hide();
         splitter->addWidget(m_chart);
-        splitter->setStretchFactor(0, 3);
-        splitter->setStretchFactor(1, 2);
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pages/GapGridsPage.h"
 #include "pages/HistoryPage.h"
 #include "pages/PlayerPage.h"
+#include "pages/ReportPage.h"
 #include "pages/RulebookPage.h"
 #include "pages/SeasonCoursePage.h"
 #include "pages/SeasonRecordsPage.h"
@@ -48,6 +49,8 @@ ViewPage *MakeViewPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
         return new HistoryPage(descriptor, host, parent);
     case ViewLayout::SeasonCourse:
         return new SeasonCoursePage(descriptor, host, parent);
+    case ViewLayout::MatchdayReport:
+        return new ReportPage(descriptor, host, parent);
     }
     return new ViewPage(descriptor, host, parent);
 }

@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace orbisk::app {
 
@@ -19,10 +23,18 @@ constexpr int kNameHeight = 64;
 constexpr int kRightWidth = 708; // the page's width beside the photo
 constexpr int kWidePage = 909;   // wider than this, the photo takes the rest
 constexpr int kSeasonBoxTop = 50;
-constexpr int kSeasonBoxHeight = 360;
-constexpr int kCounterBoxTop = 420;
 // "Tahoma" size 14 is 19 pixels; the wider stand-in faces get 17 so that the lines fit.
 constexpr int kTextPixels = 17;
+constexpr int kLabelHeight = 23;
+// The season rows and the counters: first row's top, room below the last.
+constexpr int kFirstRowTop = 10;
+constexpr int kRowPitch = 30;
+constexpr int kTightestPitch = 20;
+constexpr int kSeasonsWidth = 590;
+constexpr int kCountersWidth = 600;
+constexpr int kLeastPhotoWidth = 120;
+constexpr int kCounterRows = static_cast<int>(std::size(kPlayerCounters));
+constexpr int kCountersHeight = kFirstRowTop + kCounterRows * kRowPitch;
 
 const ViewPicture *pictureOf(const View &view, const char *name)
 {
@@ -43,6 +55,42 @@ QScrollArea *scrollBox(QWidget *parent, const char *name)
 }
 
 } // namespace
+
+PlayerPageLayout LayOutPlayerPage(QSize page, int seasons, int widePhotoWidth)
+{
+    PlayerPageLayout layout;
+    const int body = std::max(0, page.height() - kNameHeight);
+    // Down to the last row's bottom, and a little room below it.
+    const auto seasonsHeight = [seasons](int pitch) {
+        return seasons > 0 ? kFirstRowTop + (seasons - 1) * pitch + kLabelHeight + 4 : kFirstRowTop;
+    };
+    const int room = std::max(0, body - kSeasonBoxTop);
+    // Beside each other only where a photo remains; a narrower page scrolls the seasons.
+    const bool tooLow = seasonsHeight(kRowPitch) + kCountersHeight > room;
+    layout.sideBySide =
+        tooLow && page.width() - (kSeasonsWidth + kCountersWidth + 1) >= kLeastPhotoWidth;
+    if (!layout.sideBySide) {
+        layout.photoWidth = widePhotoWidth;
+        layout.rightWidth = kRightWidth;
+        layout.seasonPanelHeight = seasonsHeight(kRowPitch);
+        const int boxHeight =
+            tooLow ? std::max(kLabelHeight, room - kCountersHeight) : layout.seasonPanelHeight;
+        layout.seasonBox = QRect(0, kSeasonBoxTop, kRightWidth, boxHeight);
+        layout.counterBox = QRect(0, layout.seasonBox.bottom() + 1, kRightWidth,
+                                  std::max(0, room - layout.seasonBox.height()));
+        return layout;
+    }
+    // Beside each other: the rows close up as far as needed, the photo keeps what is left.
+    const int fit =
+        seasons > 1 ? (room - kFirstRowTop - kLabelHeight - 4) / (seasons - 1) : kRowPitch;
+    layout.rowPitch = std::clamp(fit, kTightestPitch, kRowPitch);
+    layout.rightWidth = kSeasonsWidth + kCountersWidth;
+    layout.photoWidth = std::max(0, page.width() - layout.rightWidth - 1);
+    layout.seasonPanelHeight = seasonsHeight(layout.rowPitch);
+    layout.seasonBox = QRect(0, kSeasonBoxTop, kSeasonsWidth, room);
+    layout.counterBox = QRect(kSeasonsWidth, kSeasonBoxTop, kCountersWidth, room);
+    return layout;
+}
 
 PlayerPage::PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget *parent)
     : ViewPage(descriptor, host, parent), m_name(new QLabel(this)), m_photo(new PictureBox(this)),
@@ -67,21 +115,19 @@ PlayerPage::PlayerPage(const ViewDescriptor &descriptor, PageHost &host, QWidget
     makeLabel(m_right, QStringLiteral("lbPunktzahl"), 520, 10, 70, true, Qt::AlignRight);
 
     m_seasons->setObjectName(QStringLiteral("Pn_Spieler_saisons"));
-    m_seasons->resize(kRightWidth - 20, kSeasonBoxHeight - 4);
-    m_seasonBox->setGeometry(0, kSeasonBoxTop, kRightWidth, kSeasonBoxHeight);
     m_seasonBox->setWidget(m_seasons);
 
     auto *counters = new QWidget;
     counters->setObjectName(QStringLiteral("Pn_Spieler_zaehler"));
-    int top = 10;
+    int top = kFirstRowTop;
     for (const PlayerCounter &c : kPlayerCounters) {
-        makeLabel(counters, QString(), 20, top, 250)->setText(QString::fromUtf8(c.caption));
-        makeLabel(counters, QLatin1String(c.value), 270, top, 50, true, Qt::AlignRight);
+        makeLabel(counters, QString(), 20, top, 230)->setText(QString::fromUtf8(c.caption));
+        makeLabel(counters, QLatin1String(c.value), 250, top, 50, true, Qt::AlignRight);
         if (c.companion)
-            makeLabel(counters, QLatin1String(c.companion), 340, top, 300);
-        top += 30;
+            makeLabel(counters, QLatin1String(c.companion), 310, top, 280);
+        top += kRowPitch;
     }
-    counters->resize(kRightWidth - 20, top + 10);
+    counters->resize(kCountersWidth - 10, kCountersHeight);
     m_counters = counters;
     m_countersHeight = top;
     m_counterBox->setWidget(counters);
@@ -95,7 +141,7 @@ QLabel *PlayerPage::makeLabel(QWidget *parent, const QString &name, int x, int y
     if (!name.isEmpty())
         label->setObjectName(name);
     label->setFont(tahomaFont(kTextPixels));
-    label->setGeometry(x, y, width, 23);
+    label->setGeometry(x, y, width, kLabelHeight);
     label->setAlignment(align | Qt::AlignVCenter);
     if (maroon) {
         QPalette palette = label->palette();
@@ -107,17 +153,16 @@ QLabel *PlayerPage::makeLabel(QWidget *parent, const QString &name, int x, int y
 
 void PlayerPage::addSeasonRow(const QString &year)
 {
-    const int top = SeasonRowTop(static_cast<int>(m_rows.size()));
+    // Placed by place(); right-aligned labels end at 200 and 445.
     std::array<QLabel *, 6> row{
-        makeLabel(m_seasons, year.isEmpty() ? QString() : QStringLiteral("lbsaison") + year, 100,
-                  top, 150),
-        // Right-aligned labels end where the layout puts their right edge (290 and 525).
-        makeLabel(m_seasons, QString(), 235, top, 55, true, Qt::AlignRight),
-        makeLabel(m_seasons, QString(), 300, top, 150),
-        makeLabel(m_seasons, QString(), 450, top, 60),
-        makeLabel(m_seasons, QString(), 485, top, 40, true, Qt::AlignRight),
+        makeLabel(m_seasons, year.isEmpty() ? QString() : QStringLiteral("lbsaison") + year, 10, 0,
+                  150),
+        makeLabel(m_seasons, QString(), 145, 0, 55, true, Qt::AlignRight),
+        makeLabel(m_seasons, QString(), 210, 0, 150),
+        makeLabel(m_seasons, QString(), 360, 0, 60),
+        makeLabel(m_seasons, QString(), 395, 0, 50, true, Qt::AlignRight),
         makeLabel(m_seasons, year.isEmpty() ? QString() : QStringLiteral("lbsaisongpunkte") + year,
-                  535, top, 130),
+                  455, 0, 120),
     };
     for (QLabel *label : row)
         label->show();
@@ -128,13 +173,7 @@ void PlayerPage::createSeasonRows(const std::vector<int> &years)
 {
     for (int year : years)
         addSeasonRow(QString::number(year));
-    updatePanelHeight();
-}
-
-void PlayerPage::updatePanelHeight()
-{
-    m_seasons->resize(m_seasons->width(),
-                      SeasonRowsPanelHeight(m_seasonBox->height(), seasonRowCount()));
+    place();
 }
 
 void PlayerPage::fill(const ViewContext &context)
@@ -162,7 +201,10 @@ void PlayerPage::showContent()
             cell->setText(k < count && c < lines->columnCount() ? lines->text(c, k) : QString());
         }
     }
-    updatePanelHeight();
+    place();
+    // Each player starts at the top of his seasons.
+    m_seasonBox->verticalScrollBar()->setValue(0);
+    m_counterBox->verticalScrollBar()->setValue(0);
 
     const QDir league(leagueDir());
     const auto load = [&league](PictureBox *box, const ViewPicture *picture) {
@@ -184,13 +226,13 @@ void PlayerPage::showHistory(const View &view)
     }
     const int rows = figures ? figures->rowCount() - figures->fixedRows : 0;
     while (static_cast<int>(m_history.size()) < rows) {
-        const int top = m_countersHeight + 10 + 30 * static_cast<int>(m_history.size());
+        const int top = m_countersHeight + 10 + kRowPitch * static_cast<int>(m_history.size());
         const auto k = QString::number(m_history.size() + 1);
         std::array<QLabel *, 3> line{
-            makeLabel(m_counters, QStringLiteral("lbHistorie") + k, 20, top, 250),
-            makeLabel(m_counters, QStringLiteral("lbHistorieWert") + k, 270, top, 50, true,
+            makeLabel(m_counters, QStringLiteral("lbHistorie") + k, 20, top, 230),
+            makeLabel(m_counters, QStringLiteral("lbHistorieWert") + k, 250, top, 50, true,
                       Qt::AlignRight),
-            makeLabel(m_counters, QStringLiteral("lbHistorieWann") + k, 340, top, 340)};
+            makeLabel(m_counters, QStringLiteral("lbHistorieWann") + k, 310, top, 280)};
         for (QLabel *label : line)
             label->show();
         m_history.push_back(line);
@@ -202,7 +244,7 @@ void PlayerPage::showHistory(const View &view)
                 static_cast<int>(i) < rows ? figures->text(c, row) : QString());
     }
     m_counters->resize(m_counters->width(),
-                       m_countersHeight + 20 + 30 * static_cast<int>(m_history.size()));
+                       m_countersHeight + 20 + kRowPitch * static_cast<int>(m_history.size()));
 }
 
 QLabel *PlayerPage::label(const QString &objectName) const
@@ -227,11 +269,19 @@ void PlayerPage::resizeEvent(QResizeEvent *event)
 
 void PlayerPage::place()
 {
+    m_layout = LayOutPlayerPage(size(), seasonRowCount(), m_photoWidth);
     m_name->setGeometry(0, 0, width(), kNameHeight);
     const int body = std::max(0, height() - kNameHeight);
-    m_photo->setGeometry(0, kNameHeight, m_photoWidth, body);
-    m_right->setGeometry(m_photoWidth + 1, kNameHeight, kRightWidth, body);
-    m_counterBox->setGeometry(0, kCounterBoxTop, kRightWidth, std::max(0, body - kCounterBoxTop));
+    m_photo->setGeometry(0, kNameHeight, m_layout.photoWidth, body);
+    m_right->setGeometry(m_layout.photoWidth + 1, kNameHeight, m_layout.rightWidth, body);
+    m_seasonBox->setGeometry(m_layout.seasonBox);
+    m_seasons->resize(m_layout.seasonBox.width() - 10, m_layout.seasonPanelHeight);
+    for (std::size_t k = 0; k < m_rows.size(); ++k) {
+        const int top = kFirstRowTop + static_cast<int>(k) * m_layout.rowPitch;
+        for (QLabel *label : m_rows[k])
+            label->move(label->x(), top);
+    }
+    m_counterBox->setGeometry(m_layout.counterBox);
 }
 
 } // namespace orbisk::app

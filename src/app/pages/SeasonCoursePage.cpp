@@ -100,6 +100,7 @@ void SeasonCoursePage::showContent()
     const View &view = content();
     m_places->setGrid(view.grids.empty() ? nullptr : &view.grids.front());
     m_marker = nullptr;
+    m_hiddenMarks.clear(); // the lines are made anew
     if (!view.charts.empty())
         m_chart->setChart(view.charts.front());
     const int days = m_model.playedMatchdays();
@@ -117,6 +118,7 @@ void SeasonCoursePage::showMatchday(int matchday)
 {
     m_standings = SeasonCourseStandings(m_model, m_names, matchday);
     m_standingsWidget->setGrid(&m_standings);
+    m_standingsWidget->setMinimumWidth(m_standingsWidget->contentWidth());
     m_day->setText(matchday > 0 ? QStringLiteral("%1. Spieltag").arg(matchday)
                                 : QStringLiteral("kein Spieltag"));
     // The marker: a vertical line through the chart at the match day.
@@ -124,7 +126,7 @@ void SeasonCoursePage::showMatchday(int matchday)
     if (!m_marker) {
         m_marker = new QLineSeries(chart);
         m_marker->setObjectName(QStringLiteral("Marker"));
-        m_marker->setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));
+        m_marker->setPen(QPen(QColor(128, 0, 0), 3));
         chart->addSeries(m_marker);
         m_marker->attachAxis(m_chart->horizontalAxis());
         m_marker->attachAxis(m_chart->verticalAxis());
@@ -164,11 +166,23 @@ void SeasonCoursePage::highlightSelected()
             continue;
         QPen pen = line->pen();
         const bool chosen = !selected.isEmpty() && line->name() == selected;
+        const bool faded = !selected.isEmpty() && !chosen;
         pen.setWidthF(chosen ? 5 : 2);
         QColor colour = pen.color();
-        colour.setAlpha(selected.isEmpty() || chosen ? 255 : 70);
+        colour.setAlpha(faded ? 60 : 255);
         pen.setColor(colour);
         line->setPen(pen);
+        // The marks of a faded line would cover the chosen one.
+        const auto hidden = m_hiddenMarks.find(line);
+        if (faded && hidden == m_hiddenMarks.end()) {
+            m_hiddenMarks.emplace(line, line->lightMarker());
+            line->setLightMarker(QImage());
+            line->setPointsVisible(false);
+        } else if (!faded && hidden != m_hiddenMarks.end()) {
+            line->setLightMarker(hidden->second);
+            line->setPointsVisible(true);
+            m_hiddenMarks.erase(hidden);
+        }
     }
 }
 

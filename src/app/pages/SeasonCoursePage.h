@@ -4,6 +4,10 @@
 #include "pages/ViewPage.h"
 #include "rules/SeasonModel.h"
 
+#include <QImage>
+
+#include <map>
+
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -54,6 +58,8 @@ private:
     GridWidget *m_standingsWidget;
     GridWidget *m_places;
     QLineSeries *m_marker = nullptr;
+    // The point marks of the lines faded out while a player is selected, to put back.
+    std::map<QLineSeries *, QImage> m_hiddenMarks;
 };
 
 } // namespace orbisk::app

@@ -98,7 +98,12 @@ QString SeasonViewPage::flipChartRange()
         return {};
     const AxisRange range = m_abstand->flip();
     m_chart->setVerticalRange(range.min, range.max);
-    return AbstandButtonCaption();
+    return chartRangeCaption();
+}
+
+QString SeasonViewPage::chartRangeCaption() const
+{
+    return m_abstand ? AbstandRangeCaption(m_abstand->showsLead()) : QString();
 }
 
 } // namespace orbisk::app

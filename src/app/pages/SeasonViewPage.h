@@ -41,6 +41,7 @@ public:
     QGraphicsView *chartView() const override;
     // bt_Abstand: the Abstand chart switches between the lead and the deficit range.
     QString flipChartRange() override;
+    QString chartRangeCaption() const override;
     std::optional<AbstandAxis> abstandAxis() const { return m_abstand; }
 
 protected:

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace orbisk::app {
 
 StartPage::StartPage(std::future<QImage> picture, QWidget *parent)
@@ -36,6 +38,49 @@ StartPage::StartPage(std::future<QImage> picture, QWidget *parent)
     connect(open, &QPushButton::clicked, this, &StartPage::openLeagueRequested);
     connect(demo, &QPushButton::clicked, this, &StartPage::demoLeagueRequested);
     m_leagueActions->hide();
+
+    m_noSeason = new QLabel(this);
+    m_noSeason->setObjectName(QStringLiteral("lb_KeineSaison"));
+    m_noSeason->setText(QStringLiteral(
+        "<p style=\"font-size:22px\"><b>Noch keine Saison — Import oder Demo-Liga</b></p>"
+        "<p>Diese Liga hat noch keine Saison. Eine Saison kommt mit „Import“ herein: das Programm "
+        "mit <tt>-import</tt> starten, das Jahr der Saison neben „Import“ eintragen und den Knopf "
+        "drücken; die Arbeitsmappe <tt>kicker&lt;Jahr&gt;.xls</tt> liegt im Import-Ordner der "
+        "Liga. Danach rechnet „Extras“ → „Berechnung“ die Statistik aus.</p>"
+        "<p>Zum Ausprobieren legt „Demo-Liga anlegen“ in einem leeren Ordner eine Liga mit "
+        "erfundenen Saisons an.</p>"));
+    m_noSeason->setWordWrap(true);
+    m_noSeason->setTextFormat(Qt::RichText);
+    m_noSeason->setFont(sansFont(16));
+    m_noSeason->setMargin(16);
+    m_noSeason->setAutoFillBackground(true);
+    QPalette paper = m_noSeason->palette();
+    paper.setColor(QPalette::Window, QColor(255, 255, 255, 235));
+    paper.setColor(QPalette::WindowText, Qt::black);
+    m_noSeason->setPalette(paper);
+    m_noSeason->hide();
+}
+
+void StartPage::setNoSeasonShown(bool shown)
+{
+    m_noSeason->setVisible(shown);
+    if (shown)
+        placeNoSeason();
+}
+
+bool StartPage::noSeasonShown() const
+{
+    return m_noSeason->isVisibleTo(this);
+}
+
+void StartPage::placeNoSeason()
+{
+    // Above the league actions, as wide as suits reading.
+    const int width = std::min(760, this->width() - 40);
+    const int height = m_noSeason->heightForWidth(width);
+    const int actionsTop = this->height() * 3 / 4 - m_leagueActions->sizeHint().height() / 2;
+    m_noSeason->setGeometry((this->width() - width) / 2, std::max(10, actionsTop - height - 20),
+                            width, height);
 }
 
 void StartPage::setLeagueActionsShown(bool shown)
@@ -86,6 +131,8 @@ void StartPage::resizeEvent(QResizeEvent *event)
         placeBeta();
     if (m_leagueActions->isVisibleTo(this))
         placeLeagueActions();
+    if (m_noSeason->isVisibleTo(this))
+        placeNoSeason();
 }
 
 } // namespace orbisk::app

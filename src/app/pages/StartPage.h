@@ -24,6 +24,10 @@ public:
     void setBetaShown(bool shown);
     // Without a league the page offers to open one or to make a demo league.
     void setLeagueActionsShown(bool shown);
+    // A league without a season yet: the page says how one comes in (import, or a demo league to
+    // look around in), above the league actions.
+    void setNoSeasonShown(bool shown);
+    bool noSeasonShown() const;
 
 signals:
     void openLeagueRequested();
@@ -36,11 +40,13 @@ protected:
 private:
     void placeBeta();
     void placeLeagueActions();
+    void placeNoSeason();
 
     std::future<QImage> m_pending;
     QImage m_picture;
     QLabel *m_beta;
     QWidget *m_leagueActions;
+    QLabel *m_noSeason;
 };
 
 } // namespace orbisk::app

@@ -114,9 +114,10 @@ void TrophyPage::showTrophies(const TrophyContent &content, const QString &leagu
     };
     for (std::size_t i = 0; i < m_content.strip.size(); ++i)
         thumbnail(m_strip, m_content.strip[i], QRect(80 * static_cast<int>(i + 1) - 70, 5, 70, 70));
+    // The drawings stand inside the group's frame, right of the longest value.
     for (std::size_t i = 0; i < m_content.drawings.size(); ++i)
         thumbnail(m_technical, m_content.drawings[i],
-                  QRect(310 + 45 * static_cast<int>(i), 15, 35, 35));
+                  QRect(400 + 45 * static_cast<int>(i), 30, 35, 35));
     int top = 28;
     for (const auto &[caption, value] : m_content.technical) {
         text(m_technical, caption, 16, top, 110)->show();

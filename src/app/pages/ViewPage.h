@@ -46,6 +46,8 @@ public:
     // bt_Abstand on a page showing its chart: the new caption of the button; empty when the
     // page has no such switch.
     virtual QString flipChartRange() { return {}; }
+    // bt_Abstand's caption for the range the chart shows now; empty without such a switch.
+    virtual QString chartRangeCaption() const { return {}; }
 
 signals:
     void filled();

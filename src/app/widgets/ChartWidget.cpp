@@ -1,13 +1,16 @@
 #include "widgets/ChartWidget.h"
 
+#include "widgets/ChartLegend.h"
 #include "widgets/Fonts.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -18,11 +21,23 @@ namespace orbisk::app {
 
 namespace {
 
-QColor colourOf(const Colour &colour)
+QColor qColour(Rgb rgb)
 {
-    const Rgb rgb = colour.value();
     return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb));
 }
+
+QColor colourOf(const Colour &colour)
+{
+    return qColour(colour.value());
+}
+
+// The chart's margin around the plot and the legend.
+constexpr int kMargin = 4;
+// The legend takes at most this share of the chart's width; beyond, it scrolls.
+constexpr double kLegendShare = 0.45;
+// An outline reaches this far beyond each side of its line.
+constexpr int kOutlineExtra = 2;
+constexpr int kHoverExtra = 3;
 
 // A tick step of 1, 2 or 5 times a power of ten giving about `ticks` ticks over the span.
 double niceStep(double span, int ticks)
@@ -115,24 +130,27 @@ QImage pointerImage(const QString &pointer, const QColor &colour, int size)
 }
 
 ChartWidget::ChartWidget(QWidget *parent)
-    : QChartView(parent), m_axisX(new QValueAxis(this)), m_axisY(new QValueAxis(this))
+    : QChartView(parent), m_axisX(new QValueAxis(this)), m_seasonAxis(new QCategoryAxis(this)),
+      m_axisY(new QValueAxis(this)), m_legend(nullptr)
 {
     setRenderHint(QPainter::Antialiasing);
     auto *chart = new QChart();
     chart->setTitle(QString());
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    QLegend *legend = chart->legend();
-    legend->setAlignment(Qt::AlignRight);
-    legend->setBackgroundVisible(true);
-    legend->setBrush(QColor(225, 225, 225));
-    legend->setPen(QPen(QColor(160, 160, 160)));
-    legend->setFont(sansFont(11));
-    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // The chart's own legend shows what fits in one column and drops the rest; the chart's
+    // legend item lists every line.
+    chart->legend()->hide();
+    m_legend = new ChartLegend(chart);
+    m_legend->setZValue(10);
+    connect(m_legend, &ChartLegend::entryHovered, this, [this](int index) {
+        for (int i = 0; i < m_lines.size(); ++i)
+            highlight(i, i == index);
+    });
 
     m_axisX->setLabelFormat(QStringLiteral("%d"));
     m_axisX->setTickType(QValueAxis::TicksDynamic);
@@ -141,24 +159,83 @@ ChartWidget::ChartWidget(QWidget *parent)
     m_axisX->setLabelsFont(sansFont(11));
     m_axisY->setTickType(QValueAxis::TicksDynamic);
     m_axisY->setLabelsFont(sansFont(11));
+    m_seasonAxis->setLabelsFont(sansFont(11));
+    m_seasonAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
     QChartView::setChart(chart);
 }
 
-QList<QLineSeries *> ChartWidget::lineSeries() const
+QValueAxis *ChartWidget::horizontalAxis() const
 {
-    QList<QLineSeries *> list;
-    for (QAbstractSeries *series : chart()->series()) {
-        if (auto *line = qobject_cast<QLineSeries *>(series))
-            list.append(line);
-    }
-    return list;
+    return chart()->axes(Qt::Horizontal).contains(m_seasonAxis) ? m_seasonAxis : m_axisX;
+}
+
+QLineSeries *ChartWidget::outlineOf(int index) const
+{
+    return index >= 0 && index < m_outlines.size() ? m_outlines[index] : nullptr;
 }
 
 void ChartWidget::clear()
 {
     chart()->removeAllSeries();
+    m_lines.clear();
+    m_outlines.clear();
+    m_lineWidths.clear();
+    m_legend->setEntries({});
+    layoutLegend();
+}
+
+void ChartWidget::useSeasonAxis(bool seasons)
+{
+    QValueAxis *wanted = seasons ? m_seasonAxis : m_axisX;
+    QValueAxis *other = seasons ? m_axisX : m_seasonAxis;
+    if (chart()->axes(Qt::Horizontal).contains(wanted))
+        return;
+    chart()->removeAxis(other);
+    other->setParent(this);
+    chart()->addAxis(wanted, Qt::AlignBottom);
+}
+
+void ChartWidget::highlight(int index, bool on)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    const int width = m_lineWidths[static_cast<std::size_t>(index)] + (on ? kHoverExtra : 0);
+    QPen pen = m_lines[index]->pen();
+    if (pen.width() == width)
+        return;
+    pen.setWidth(width);
+    m_lines[index]->setPen(pen);
+    if (QLineSeries *outline = m_outlines[index]) {
+        QPen around = outline->pen();
+        around.setWidth(width + 2 * kOutlineExtra);
+        outline->setPen(around);
+    }
+}
+
+void ChartWidget::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    layoutLegend();
+}
+
+void ChartWidget::layoutLegend()
+{
+    const QSizeF size = chart()->size();
+    const int height = static_cast<int>(size.height()) - 2 * kMargin;
+    const int width =
+        m_legend->layout(height, static_cast<int>(size.width() * kLegendShare) - 2 * kMargin);
+    m_legend->setPos(size.width() - width - kMargin, kMargin);
+    chart()->setMargins(QMargins(kMargin, kMargin, width + 2 * kMargin, kMargin));
+    // Season names stand upright where the seasons are too narrow for them.
+    const int seasons = m_seasonAxis->count();
+    if (seasons > 0) {
+        const QFontMetrics metrics(m_seasonAxis->labelsFont());
+        const double room = (size.width() - width - 80) / seasons;
+        m_seasonAxis->setLabelsAngle(
+            room < metrics.horizontalAdvance(QStringLiteral("0000/00")) + 8 ? -90 : 0);
+    }
 }
 
 void ChartWidget::setChart(const Chart &content)
@@ -172,6 +249,14 @@ void ChartWidget::setChart(const Chart &content)
     // before the range, as every match day of many seasons would make thousands of ticks.
     m_axisX->setTickInterval(content.xTickInterval > 0 ? content.xTickInterval : 1);
     m_axisX->setRange(xMin, std::max(xMax, xMin + 1));
+    for (const QString &label : m_seasonAxis->categoriesLabels())
+        m_seasonAxis->remove(label);
+    m_seasonAxis->setStartValue(xMin);
+    for (const ChartSpan &span : content.xSpans)
+        m_seasonAxis->append(span.label, span.to);
+    m_seasonAxis->setRange(xMin, std::max(xMax, xMin + 1));
+    useSeasonAxis(!content.xSpans.empty());
+    QValueAxis *axisX = horizontalAxis();
     m_axisY->setReverse(content.inverted);
     setVerticalRange(content.axisMin, content.axisMax);
     // Marks only where every line is short enough to show them: a chart is marked throughout or
@@ -180,39 +265,65 @@ void ChartWidget::setChart(const Chart &content)
     for (const ChartSeries &source : content.series)
         longest = std::max(longest, source.points.size());
     const bool marked = longest <= kMaxMarkedPoints;
+    std::vector<LegendEntry> entries;
+    entries.reserve(content.series.size());
     for (const ChartSeries &source : content.series) {
+        const QColor colour = colourOf(source.colour);
+        const QList<QPointF> points = drawnPoints(source.points, xMin, xMax);
+        const auto place = [&](QLineSeries *series) {
+            chart()->addSeries(series);
+            series->attachAxis(axisX);
+            series->attachAxis(m_axisY);
+            // The points come once the line has its axes: it is placed once, not per axis.
+            series->replace(points);
+        };
+        // A light line runs over a darker band of its own hue, added first so it lies below.
+        QLineSeries *outline = nullptr;
+        const std::optional<Rgb> dark = LineOutlineOf(source.colour.value());
+        if (dark) {
+            outline = new QLineSeries();
+            outline->setObjectName(QStringLiteral("outline"));
+            outline->setName(source.title);
+            QPen around(qColour(*dark));
+            around.setWidth(source.lineWidth + 2 * kOutlineExtra);
+            outline->setPen(around);
+            place(outline);
+        }
         auto *series = new QLineSeries();
         series->setName(source.title);
-        const QColor colour = colourOf(source.colour);
         QPen pen(colour);
         pen.setWidth(source.lineWidth);
         series->setPen(pen);
         series->setColor(colour);
-        const QList<QPointF> points = drawnPoints(source.points, xMin, xMax);
+        LegendEntry entry{source.title, colour, std::nullopt, QImage()};
+        if (dark)
+            entry.outline = qColour(*dark);
         // A light marker is drawn at every point whatever pointsVisible says.
         if (marked) {
             const QImage marker = pointerImage(source.pointer, colour, source.pointerSize);
             series->setLightMarker(marker);
             series->setMarkerSize(marker.width());
             series->setPointsVisible(true);
+            entry.marker = marker;
         }
-        chart()->addSeries(series);
-        series->attachAxis(m_axisX);
-        series->attachAxis(m_axisY);
-        // The points come once the line has its axes: it is placed once, not once per axis.
-        series->replace(points);
+        place(series);
+        const int index = static_cast<int>(m_lines.size());
+        m_lines.append(series);
+        m_outlines.append(outline);
+        m_lineWidths.push_back(source.lineWidth);
+        entries.push_back(std::move(entry));
         // Pointing at a line names it and brings it out.
         connect(series, &QLineSeries::hovered, this,
-                [this, series, width = source.lineWidth](const QPointF &, bool state) {
-                    QPen hovered = series->pen();
-                    hovered.setWidth(state ? width + 3 : width);
-                    series->setPen(hovered);
+                [this, series, index](const QPointF &, bool state) {
+                    highlight(index, state);
                     if (state)
                         QToolTip::showText(QCursor::pos(), series->name(), this);
                     else
                         QToolTip::hideText();
                 });
     }
+    m_legend->setEntries(std::move(entries));
+    layoutLegend();
 }
 
 void ChartWidget::setVerticalRange(double min, double max)
@@ -221,8 +332,9 @@ void ChartWidget::setVerticalRange(double min, double max)
         max = min + 1;
     m_axisY->setRange(min, max);
     // Whole-number labels on a tick step that suits the range; ranks count from 1.
+    // A range reaching below 0 keeps 0 among its ticks.
     const bool fractional = std::floor(min) != min;
-    m_axisY->setTickAnchor(fractional ? std::ceil(min) : min);
+    m_axisY->setTickAnchor(min < 0 && max > 0 ? 0 : fractional ? std::ceil(min) : min);
     // Rank charts label every rank, or every other one, as room allows.
     m_axisY->setTickInterval(niceStep(max - min, m_axisY->isReverse() ? 20 : 12));
     m_axisY->setLabelFormat(QStringLiteral("%.0f"));

@@ -31,8 +31,10 @@ void FrameBar::resizeEvent(QResizeEvent *event)
 void FrameBar::place()
 {
     const int right = m_right ? m_rightWidth : 0;
+    // The filling widget spans the whole bar, so a centred caption stands under the page's
+    // middle; the panel lies over its right end.
     if (m_fill)
-        m_fill->setGeometry(0, 0, std::max(0, width() - right), height());
+        m_fill->setGeometry(0, 0, width(), height());
     if (m_right)
         m_right->setGeometry(width() - right, 0, right, height());
 }

@@ -4,8 +4,8 @@
 
 namespace orbisk::app {
 
-// A bar of the window's frame: one widget fills it, left of an optional panel at the right
-// edge; the other controls sit at fixed places on top of the filling one.
+// A bar of the window's frame: one widget fills it, under an optional panel at the right edge;
+// the other controls sit at fixed places on top of the filling one.
 class FrameBar : public QWidget {
     Q_OBJECT
 public:

@@ -18,6 +18,15 @@ QVariant brushOf(const Colour &colour)
     return QBrush(QColor(redOf(rgb), greenOf(rgb), blueOf(rgb)));
 }
 
+QVariant textBrushOf(const Colour &colour)
+{
+    // The fixed cells and clWindow keep the palette's text colour, which suits its background.
+    if (colour.isFixed() || colour.name() == QLatin1String("clWindow"))
+        return {};
+    const Rgb rgb = TextColourOn(colour.value());
+    return QBrush(QColor(redOf(rgb), greenOf(rgb), blueOf(rgb)));
+}
+
 GridModel::GridModel(const SelectionState &selection, QObject *parent)
     : QAbstractTableModel(parent), m_selection(selection)
 {
@@ -42,7 +51,7 @@ void GridModel::selectionChanged()
         return;
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
     if (rowCount() > 0)
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
@@ -116,6 +125,8 @@ QVariant GridModel::cellData(int column, int row, int role) const
         return {};
     case Qt::BackgroundRole:
         return brushOf(isSelectedRow(row) ? cell.selectedColour : cell.colour);
+    case Qt::ForegroundRole:
+        return textBrushOf(isSelectedRow(row) ? cell.selectedColour : cell.colour);
     default:
         return {};
     }

@@ -48,5 +48,7 @@ private:
 
 // The brush of a grid colour: none for the fixed colour, the palette's base for clWindow.
 QVariant brushOf(const Colour &colour);
+// The brush of the text on a grid colour (TextColourOn); none where the palette's text suits.
+QVariant textBrushOf(const Colour &colour);
 
 } // namespace orbisk::app

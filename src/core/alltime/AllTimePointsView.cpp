@@ -63,6 +63,11 @@ double AllTimeChartAxisMax(int largest)
     return PunkteAxisMax(largest + 25);
 }
 
+double AllTimeChartAxisMin(int smallest)
+{
+    return smallest < 0 ? PunkteAxisMin(smallest - 25) : 0;
+}
+
 Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> &order)
 {
     RequireAllTimeReads(data.reads.seasonTables, "die Saisontabellen");
@@ -72,9 +77,15 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
     chart.xTickInterval = kMatchdays;
     chart.axisMin = 0;
 
+    // The axis names the seasons; one without an imported match day takes no room.
     int lastX = 0;
-    for (const AllTimeSeason &season : data.seasons)
+    for (const AllTimeSeason &season : data.seasons) {
+        if (season.lastMatchday > 0)
+            chart.xSpans.push_back({static_cast<double>(lastX),
+                                    static_cast<double>(lastX + season.lastMatchday),
+                                    seasonCaption(season.year)});
         lastX += season.lastMatchday;
+    }
 
     // Each listed player's line and running total, by SpielerNr.
     std::vector<int> seriesOf(data.names.size(), -1);
@@ -92,6 +103,7 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
     // x runs over the imported match days of every season in turn.
     int x = 0;
     qint64 largest = 0;
+    qint64 smallest = 0;
     for (const AllTimeSeason &season : data.seasons) {
         const int x0 = x;
         for (const AllTimeSeasonRow &row : season.rows) {
@@ -107,6 +119,7 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
                 if (total != 0)
                     points.emplace_back(x0 + day, static_cast<double>(total));
                 largest = std::max(largest, total);
+                smallest = std::min(smallest, total);
             }
         }
         x = x0 + season.lastMatchday;
@@ -118,6 +131,7 @@ Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> 
             series.points.emplace_back(x, static_cast<double>(total));
     }
     chart.axisMax = AllTimeChartAxisMax(checkedNarrow<qint32>(largest, "Gesamtpunkte"));
+    chart.axisMin = AllTimeChartAxisMin(checkedNarrow<qint32>(smallest, "Gesamtpunkte"));
     return chart;
 }
 

@@ -47,6 +47,8 @@ AllTimePointsTable BuildAllTimePointsTable(const AllTimeData &data);
 Chart BuildAllTimeChart(const AllTimeData &data, const std::vector<std::size_t> &order);
 // The chart's axis maximum for the largest running total: 100 × R((largest + 25) / 100 + 0.5).
 double AllTimeChartAxisMax(int largest);
+// Its minimum: 0, or for a running total below 0 100 × R((smallest − 25) / 100 − 0.5).
+double AllTimeChartAxisMin(int smallest);
 
 // "gesamtpunkte": Grid_Statistik_GPunkte and Chart_GPunkte. Reads kGesamtpunkteReads.
 View BuildGesamtpunkteView(const AllTimeData &data);

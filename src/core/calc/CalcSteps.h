@@ -11,6 +11,7 @@
 
 namespace orbisk {
 
+struct FreshStatistics;
 struct SeasonModel;
 
 namespace calc {
@@ -56,6 +57,7 @@ struct StepInput {
     const std::vector<qint64> &playerNumbers;
     RunningSums *running; // the earlier seasons' sums in a run of every season, else nullptr
     GatheredPlayerStats *gathered = nullptr; // in a whole run; a step run alone writes at once
+    FreshStatistics *fresh = nullptr;        // a run that stores nothing but fills this in
 
     void advance(int steps = 1) const
     {

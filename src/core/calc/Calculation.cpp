@@ -70,6 +70,8 @@ void GatheredPlayerStats::write(TDatenmodul1 &store) const
 
 void StepInput::startStatistics() const
 {
+    if (fresh)
+        return;
     if (gathered)
         store.StoreCalculationDate();
     else
@@ -248,6 +250,43 @@ std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store, Progress 
                                          players, &running));
     }
     transaction.commit();
+    return results;
+}
+
+std::vector<FreshStatistics> CalculateWithoutStoring(TDatenmodul1 &store,
+                                                     const std::vector<SeasonModel> &models)
+{
+    const calc::CurrentSeasonGuard restore(store);
+    const calc::PlayerFigures players =
+        models.empty() ? calc::PlayerFigures{} : calc::readPlayerFigures(store);
+    calc::RunningSums running;
+    std::vector<FreshStatistics> results;
+    for (const SeasonModel &model : models) {
+        FreshStatistics fresh;
+        fresh.year = model.year;
+        calc::GatheredPlayerStats gathered;
+        calc::StepInput in = calc::prepareSteps(store, model, nullptr, players, &running);
+        in.gathered = &gathered;
+        in.fresh = &fresh;
+        calc::dayWinners(in);
+        calc::standingCounts(in);
+        calc::seasonRecords(in);
+        calc::placesAfterSeason(in);
+        calc::seasonWinner(in);
+        fresh.winners = std::move(gathered.winners);
+        fresh.losers = std::move(gathered.losers);
+        fresh.lists = std::move(gathered.lists);
+        // The Siege_Letzter rows are the season players' who have a slot in the lists.
+        for (int row = 0; row < model.SeasonRows; ++row) {
+            const int nr = model.playerNumber(row);
+            if (nr >= 1 && nr < players.playerSlots)
+                fresh.statPlayers.push_back(nr);
+        }
+        std::sort(fresh.statPlayers.begin(), fresh.statPlayers.end());
+        fresh.statPlayers.erase(std::unique(fresh.statPlayers.begin(), fresh.statPlayers.end()),
+                                fresh.statPlayers.end());
+        results.push_back(std::move(fresh));
+    }
     return results;
 }
 

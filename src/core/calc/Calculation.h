@@ -2,6 +2,7 @@
 
 #include "Progress.h"
 #include "rules/DayLists.h"
+#include "store/Datenmodul.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -80,5 +81,27 @@ CalculationResult CalculateSeason(TDatenmodul1 &store, int year, Progress *progr
 // to the season it named before, also on failure.
 std::vector<CalculationResult> RunAllCalculations(TDatenmodul1 &store,
                                                   Progress *progress = nullptr);
+
+// What a run would store for one season, computed without storing it.
+struct FreshStatistics {
+    int year = 0;
+    std::vector<DayListEntry> winners; // Tagessieger
+    std::vector<DayListEntry> losers;  // Tagesletzter
+    // Siege_Letzter: a row per player of `statPlayers`, a value per list indexed by SpielerNr.
+    std::vector<qint64> statPlayers;
+    std::vector<std::pair<PlayerStat, TArrayOfSmallint>> lists;
+    std::vector<std::pair<qint64, qint64>> points; // StatistikPunkte: (SpielerNr, total)
+    std::vector<std::pair<qint64, qint64>> places; // StatistikPlatz: (SpielerNr, place)
+    // Sieger: the leader's points, and his number once match day 34 is in (winnerNamed).
+    int leaderPoints = 0;
+    int winner = 0;
+    bool winnerNamed = false;
+};
+
+// What RunAllCalculations would store for each of these seasons (every season table of the
+// store, ascending, loaded or built from its rows), computed in memory: nothing is written.
+// The store's Spieler gives the players.
+std::vector<FreshStatistics> CalculateWithoutStoring(TDatenmodul1 &store,
+                                                     const std::vector<SeasonModel> &models);
 
 } // namespace orbisk

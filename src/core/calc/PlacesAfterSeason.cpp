@@ -4,6 +4,7 @@
 #include "Checked.h"
 #include "Error.h"
 #include "SeasonYear.h"
+#include "calc/Calculation.h"
 #include "rules/Ranking.h"
 #include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
@@ -108,7 +109,10 @@ const std::vector<qint64> &runningSums(const StepInput &in,
 void placesAfterSeason(const StepInput &in)
 {
     const std::vector<std::pair<qint64, qint64>> totals = seasonTotals(in.model);
-    in.store.StorePointsAfterSeason(totals);
+    if (in.fresh)
+        in.fresh->points = totals;
+    else
+        in.store.StorePointsAfterSeason(totals);
 
     const std::vector<qint64> sums =
         in.running ? runningSums(in, totals) : allTimeSums(in, in.model.year);
@@ -119,7 +123,18 @@ void placesAfterSeason(const StepInput &in)
         if (sums[nr] > 0)
             places[nr] = checkedNarrow<qint16>(SeasonRank(sums, nr), "Platz");
     }
-    in.store.StorePlaceAfterSeason(places, in.playerNumbers);
+    if (!in.fresh) {
+        in.store.StorePlaceAfterSeason(places, in.playerNumbers);
+        return;
+    }
+    // As StorePlaceAfterSeason writes them: each player of Spieler with a slot.
+    std::vector<qint64> players = in.playerNumbers;
+    std::sort(players.begin(), players.end());
+    for (const qint64 nr : players) {
+        if (nr >= 1 && nr < static_cast<qint64>(places.size()))
+            in.fresh->places.emplace_back(
+                nr, checkedNarrow<quint8>(places[static_cast<std::size_t>(nr)], "Platz"));
+    }
 }
 
 } // namespace orbisk::calc

@@ -2,6 +2,7 @@
 #include "calc/CalcSteps.h"
 
 #include "Checked.h"
+#include "calc/Calculation.h"
 #include "rules/SeasonModel.h"
 #include "store/Datenmodul.h"
 
@@ -30,6 +31,12 @@ void seasonWinner(const StepInput &in)
             best = points;
             winner = nr;
         }
+    }
+    if (in.fresh) {
+        in.fresh->leaderPoints = best;
+        in.fresh->winner = winner;
+        in.fresh->winnerNamed = lastDay == kMatchdays;
+        return;
     }
     in.store.StoreSeasonWinner(best, lastDay, winner);
 }

@@ -1,5 +1,8 @@
 #include "grid/Colour.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orbisk {
 
 QString Colour::name() const
@@ -53,6 +56,53 @@ Colour PaletteColour(int index)
     default:
         return colours::clWhite();
     }
+}
+
+namespace {
+
+constexpr Rgb kBlack = rgbOf(0, 0, 0);
+constexpr Rgb kWhite = rgbOf(255, 255, 255);
+// What a chart line must reach against the plot, as a large graphic.
+constexpr double kLineContrast = 3.0;
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Rgb rgb)
+{
+    return 0.2126 * linear(redOf(rgb)) + 0.7152 * linear(greenOf(rgb)) +
+           0.0722 * linear(blueOf(rgb));
+}
+
+} // namespace
+
+double ContrastRatio(Rgb a, Rgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb TextColourOn(Rgb fill)
+{
+    return ContrastRatio(fill, kBlack) >= ContrastRatio(fill, kWhite) ? kBlack : kWhite;
+}
+
+std::optional<Rgb> LineOutlineOf(Rgb line)
+{
+    if (ContrastRatio(line, kWhite) >= kLineContrast)
+        return std::nullopt;
+    // The same hue, darkened step by step until it stands out; black at the latest.
+    for (int percent = 70; percent > 0; percent -= 5) {
+        const auto scaled = [percent](int channel) { return channel * percent / 100; };
+        const Rgb dark = rgbOf(scaled(redOf(line)), scaled(greenOf(line)), scaled(blueOf(line)));
+        if (ContrastRatio(dark, kWhite) >= kLineContrast)
+            return dark;
+    }
+    return kBlack;
 }
 
 } // namespace orbisk

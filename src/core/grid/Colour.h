@@ -103,4 +103,14 @@ struct Palette {
 // The colour of player index 1 … 16 in charts and the all-time grid; any other index is white.
 Colour PaletteColour(int index);
 
+// Legibility of colours against each other, by the relative luminance of sRGB.
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double ContrastRatio(Rgb a, Rgb b);
+// The text colour on a cell filled with `fill`: black or white, whichever stands out more, which
+// is always at least 4.5:1. Every grid, printed page and web page draws cell text in it.
+Rgb TextColourOn(Rgb fill);
+// A chart line that stands out less than 3:1 from the plot's white gets an outline in this
+// darker shade of its own colour; empty for a line that needs none.
+std::optional<Rgb> LineOutlineOf(Rgb line);
+
 } // namespace orbisk

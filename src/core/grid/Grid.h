@@ -100,6 +100,14 @@ struct ChartSeries {
     std::vector<QPointF> points;
 };
 
+// A stretch of the horizontal axis with its caption: a season on a chart of many seasons.
+struct ChartSpan {
+    double from = 0;
+    double to = 0;
+    QString label;
+    bool operator==(const ChartSpan &) const = default;
+};
+
 struct Chart {
     QString name; // e.g. "Chart_Punkte"
     double axisMin = 0;
@@ -111,6 +119,8 @@ struct Chart {
     // yet played); both 0: the points' own range.
     double xAxisMin = 0;
     double xAxisMax = 0;
+    // Where given, the horizontal axis names these stretches instead of numbering its points.
+    std::vector<ChartSpan> xSpans;
     std::vector<ChartSeries> series;
 
     // The horizontal range to draw: the axis' own range widened to every point, or the

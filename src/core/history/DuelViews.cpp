@@ -97,12 +97,13 @@ View BuildDuelView(const HistoryData &history, const PlayerNames &names, int a, 
     const QString nameA = PlayerNameOf(names, a);
     const QString nameB = PlayerNameOf(names, b);
 
-    Grid grid = MakeNamedRowsGrid("Grid_Duell", {80, 50, 65, 50, 65, 70, 65, 55, 65}, 1, 0);
+    // The totals' columns are headed by their players' names, A first.
+    Grid grid = MakeNamedRowsGrid("Grid_Duell", {80, 50, 120, 50, 120, 70, 65, 55, 65}, 1, 0);
     grid.selection = Grid::Selection::None;
-    AppendHeaderRow(
-        grid, {QStringLiteral("Saison"), QStringLiteral("Platz A"), QStringLiteral("Punkte A"),
-               QStringLiteral("Platz B"), QStringLiteral("Punkte B"), QStringLiteral("Differenz"),
-               QStringLiteral("Siege A"), QStringLiteral("Remis"), QStringLiteral("Siege B")});
+    AppendHeaderRow(grid, {QStringLiteral("Saison"), QStringLiteral("Platz A"), nameA,
+                           QStringLiteral("Platz B"), nameB, QStringLiteral("Differenz"),
+                           QStringLiteral("Siege A"), QStringLiteral("Remis"),
+                           QStringLiteral("Siege B")});
     Chart chart;
     chart.name = QStringLiteral("Chart_Duell");
     ChartSeries series = MakePlayerSeries(a, QStringLiteral("%1 – %2").arg(nameA, nameB));

@@ -34,7 +34,7 @@ PlayerHistory BuildPlayerHistory(const HistoryData &history, const PlayerNames &
     }
     if (!figures.played)
         return figures;
-    const std::array<std::vector<DayRun>, kRunKinds> runs = FindRuns(history, names);
+    const std::array<std::vector<DayRun>, kRunKinds> runs = FindRuns(history, names, spielerNr);
     for (std::size_t k = 0; k < kRunKinds; ++k) {
         DayRun &best = figures.longest[k];
         for (const DayRun &run : runs[k]) {

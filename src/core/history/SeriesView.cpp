@@ -2,9 +2,9 @@
 
 #include "rules/DayLists.h"
 #include "rules/DayStandings.h"
-#include "rules/Ranking.h"
 
 #include <algorithm>
+#include <queue>
 
 namespace orbisk {
 
@@ -36,11 +36,18 @@ std::vector<Marks> seasonMarks(const SeasonModel &model)
     const int days = model.playedMatchdays();
     const int rows = model.SeasonRows;
     std::vector<Marks> marks(static_cast<std::size_t>(rows) * static_cast<std::size_t>(days), 0);
+    if (rows == 0)
+        return marks;
     const std::vector<DayStanding> standings = SeasonStandings(model, days);
     for (int d = 1; d <= days; ++d) {
         const DayList winners = FindDayWinners(model, d);
         const DayList losers = FindDayLosers(model, d);
-        const std::vector<int> dayPlaces = SeasonRanks(DayPointsColumn(model, d));
+        // Fewer than n / 2 scored more exactly when the score reaches the one at sorted position
+        // (n − 1) / 2, highest first.
+        std::vector<int> scores = DayPointsColumn(model, d);
+        const auto half = scores.begin() + (rows - 1) / 2;
+        std::nth_element(scores.begin(), half, scores.end(), std::greater<>());
+        const int upperHalf = *half;
         const DayStanding &table = standings[static_cast<std::size_t>(d - 1)];
         for (int row = 0; row < rows; ++row) {
             const auto r = static_cast<std::size_t>(row);
@@ -50,8 +57,7 @@ std::vector<Marks> seasonMarks(const SeasonModel &model)
                 m |= bit(RunKind::Tagessiege);
             if (!listed(losers, nr))
                 m |= bit(RunKind::NichtLetzter);
-            // The place less one is the number of players who scored more.
-            if (2 * (dayPlaces[r] - 1) < rows)
+            if (model.dayPoints(row, d) >= upperHalf)
                 m |= bit(RunKind::ObereHaelfte);
             if (table.leading[r])
                 m |= bit(RunKind::Fuehrung);
@@ -77,14 +83,40 @@ struct OpenDayRun {
         ++run.length;
         run.last = day;
     }
-    void close(std::vector<DayRun> &runs, MatchdayRef newest)
+    template <typename Sink> void close(Sink &sink, MatchdayRef newest)
     {
         if (run.length == 0)
             return;
         run.running = run.last == newest;
-        runs.push_back(run);
+        sink.add(run);
         run = DayRun();
     }
+};
+
+// Where a kind's finished runs go: all of them, or only those that can still be among the
+// longest, judged by the 25th longest length seen so far.
+class RunSink {
+public:
+    explicit RunSink(bool all) : m_all(all) {}
+    void add(const DayRun &run)
+    {
+        if (m_all) {
+            m_runs.push_back(run);
+            return;
+        }
+        if (m_top.size() == kTopRuns && run.length < m_top.top())
+            return;
+        m_runs.push_back(run);
+        m_top.push(run.length);
+        if (m_top.size() > kTopRuns)
+            m_top.pop();
+    }
+    std::vector<DayRun> take() { return std::move(m_runs); }
+
+private:
+    bool m_all;
+    std::vector<DayRun> m_runs;
+    std::priority_queue<int, std::vector<int>, std::greater<>> m_top;
 };
 
 bool before(MatchdayRef a, MatchdayRef b)
@@ -117,7 +149,8 @@ Grid seriesGrid(const RunKindTraits &traits, std::vector<DayRun> runs, const Pla
             return a.length > b.length;
         if (!(a.first == b.first))
             return before(a.first, b.first);
-        return PlayerNameOf(names, a.spielerNr) < PlayerNameOf(names, b.spielerNr);
+        return names[static_cast<std::size_t>(a.spielerNr)] <
+               names[static_cast<std::size_t>(b.spielerNr)];
     });
     int rank = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -157,9 +190,9 @@ QStringList SeriesGrids()
 }
 
 std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
-                                                    const PlayerNames &names)
+                                                    const PlayerNames &names, int spielerNr)
 {
-    std::array<std::vector<DayRun>, kRunKinds> runs;
+    std::vector<RunSink> sinks(kRunKinds, RunSink(spielerNr != 0));
     // The newest imported match day: a run reaching it is still going.
     MatchdayRef newest;
     for (const SeasonModel &model : history.seasons) {
@@ -174,11 +207,13 @@ std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
         const std::vector<Marks> marks = seasonMarks(model);
         const std::vector<int> rows = ListedRows(model, names);
         for (std::size_t nr = 1; nr < names.size(); ++nr) {
+            if (spielerNr != 0 && static_cast<int>(nr) != spielerNr)
+                continue;
             const int row = rows[nr];
             for (std::size_t k = 0; k < kRunKinds; ++k) {
                 OpenDayRun &current = open[nr][k];
                 if (row < 0) {
-                    current.close(runs[k], newest);
+                    current.close(sinks[k], newest);
                     continue;
                 }
                 const Marks m = static_cast<Marks>(1u << k);
@@ -189,15 +224,18 @@ std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
                     if (marks[at] & m)
                         current.extend(static_cast<int>(nr), {model.year, d});
                     else
-                        current.close(runs[k], newest);
+                        current.close(sinks[k], newest);
                 }
             }
         }
     }
     for (auto &player : open) {
         for (std::size_t k = 0; k < kRunKinds; ++k)
-            player[k].close(runs[k], newest);
+            player[k].close(sinks[k], newest);
     }
+    std::array<std::vector<DayRun>, kRunKinds> runs;
+    for (std::size_t k = 0; k < kRunKinds; ++k)
+        runs[k] = sinks[k].take();
     return runs;
 }
 

@@ -45,11 +45,12 @@ struct DayRun {
     bool running = false; // it reaches the newest season's last imported match day
 };
 
-// Every run of every listed player, by kind (in RunKinds order), in no particular order.
-// A season with no imported match day breaks nothing; a season with match days that a player
-// has no row in ends his runs.
+// The runs by kind (in RunKinds order), in no particular order: every run of `spielerNr`, or
+// with 0 the runs of every listed player that can be among a kind's 25 longest (every run at
+// least as long as the 25th longest, and perhaps some shorter ones). A season with no imported
+// match day breaks nothing; a season with match days that a player has no row in ends his runs.
 std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
-                                                    const PlayerNames &names);
+                                                    const PlayerNames &names, int spielerNr = 0);
 
 // "serien": one grid per kind, the 25 longest runs (more where the 25th length is tied),
 // longest first, equal lengths by first day and then name; equal lengths share a rank.

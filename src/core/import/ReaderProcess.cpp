@@ -3,6 +3,7 @@
 #include "TerminalText.h"
 #include "import/ReaderSupport.h"
 #include "import/SheetTransfer.h"
+#include "migrate/AccessTransfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace orbisk {
@@ -45,14 +47,23 @@ QString defaultReaderProgram()
     return QDir(folder).filePath(QStringLiteral("orbisk-reader"));
 }
 
-Worksheet readWorksheet(const QString &path, const QString &sheet,
-                        const ReaderProcessOptions &options)
+namespace {
+
+// What one run of the reader is for: its arguments, the largest answer it may give, and how
+// its failures are told.
+struct ReaderTask {
+    QStringList arguments;
+    qint64 answerCap;
+    QString subject;         // "die Arbeitsmappe": what it reads, in the messages' words
+    QString subjectGenitive; // "der Arbeitsmappe"
+    std::function<Error(const QString &problem, const QString &detail)> damaged;
+};
+
+// Runs the reader under its limits and returns its answer without the start line.
+QByteArray runReader(const ReaderTask &task, const ReaderProcessOptions &options)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw readers::missingFile(path);
     const QString program = options.program.isEmpty() ? defaultReaderProgram() : options.program;
-    // The installation, not the workbook: named as such.
+    // The installation, not the file: named as such.
     const auto notStarted = [&](const QString &why, const QString &detail = QString()) {
         return Error(Error::Kind::File,
                      QStringLiteral("Das Leseprogramm orbisk-reader fehlt oder startet nicht "
@@ -70,12 +81,12 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
     QTemporaryFile errors;
     if (!errors.open())
         throw Error(Error::Kind::File,
-                    QStringLiteral("Für das Lesen der Arbeitsmappe lässt sich keine temporäre "
-                                   "Datei anlegen."),
+                    QStringLiteral("Für das Lesen %1 lässt sich keine temporäre Datei anlegen.")
+                        .arg(task.subjectGenitive),
                     errors.errorString());
     QProcess process;
     process.setProgram(program);
-    process.setArguments({path, sheet});
+    process.setArguments(task.arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(errors.fileName());
     const qint64 memory = options.memoryBytes;
@@ -98,7 +109,7 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
     // of filling this process's memory.
     QByteArray answer;
     const QByteArray startLine = readerStartLine();
-    const qint64 cap = startLine.size() + maxAnswerBytes();
+    const qint64 cap = startLine.size() + task.answerCap;
     bool timedOut = false;
     bool tooLong = false;
     while (process.state() != QProcess::NotRunning) {
@@ -128,11 +139,9 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
         detail += QStringLiteral(": ") + hint;
 
     if (!answer.startsWith(startLine))
-        throw notStarted(QStringLiteral("endete, bevor es die Arbeitsmappe las"), detail);
+        throw notStarted(QStringLiteral("endete, bevor es %1 las").arg(task.subject), detail);
     answer.remove(0, startLine.size());
-    const auto damaged = [&](const QString &what) {
-        return readers::unreadable(path, what, detail);
-    };
+    const auto damaged = [&](const QString &what) { return task.damaged(what, detail); };
     if (timedOut)
         throw damaged(QStringLiteral("das Lesen dauerte länger als %1 Sekunden")
                           .arg(QString::number(options.timeoutMilliseconds / 1000)));
@@ -147,7 +156,41 @@ Worksheet readWorksheet(const QString &path, const QString &sheet,
     }
     if (process.exitCode() != 0)
         throw damaged(QStringLiteral("das Leseprogramm brach das Lesen ab"));
-    return decodeAnswer(answer, path);
+    return answer;
+}
+
+} // namespace
+
+Worksheet readWorksheet(const QString &path, const QString &sheet,
+                        const ReaderProcessOptions &options)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw readers::missingFile(path);
+    const ReaderTask task{{path, sheet},
+                          maxAnswerBytes(),
+                          QStringLiteral("die Arbeitsmappe"),
+                          QStringLiteral("der Arbeitsmappe"),
+                          [&](const QString &problem, const QString &detail) {
+                              return readers::unreadable(path, problem, detail);
+                          }};
+    return decodeAnswer(runReader(task, options), path);
+}
+
+AccessFile readAccessDatabase(const QString &path, const ReaderProcessOptions &options)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw Error(Error::Kind::File,
+                    QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path));
+    const ReaderTask task{{QStringLiteral("--access"), info.absoluteFilePath()},
+                          kMaxAccessAnswerBytes,
+                          QStringLiteral("die Datenbank"),
+                          QStringLiteral("der Datenbank"),
+                          [&](const QString &problem, const QString &detail) {
+                              return damagedAccessFile(path, problem, detail);
+                          }};
+    return decodeAccessAnswer(runReader(task, options), path);
 }
 
 } // namespace orbisk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/WorkbookReader.h"
+#include "migrate/AccessTransfer.h"
 
 #include <QString>
 
@@ -28,5 +29,11 @@ QString defaultReaderProgram();
 // last line of error output are the error's detail.
 Worksheet readWorksheet(const QString &path, const QString &sheet,
                         const ReaderProcessOptions &options = {});
+
+// Reads the Access database at `path` in orbisk-reader in the same way: every table's name, and
+// the columns and rows of the league's tables. Throws Error (File) for a missing file or reader,
+// and Error (Input) "… ist beschädigt oder keine Access-Datenbank" for a file that breaks the
+// reader, a limit it reaches, or an answer that is not well-formed.
+AccessFile readAccessDatabase(const QString &path, const ReaderProcessOptions &options = {});
 
 } // namespace orbisk

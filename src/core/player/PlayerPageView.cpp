@@ -83,11 +83,6 @@ QString recordText(const std::optional<int> &record, int width)
 
 } // namespace
 
-int SeasonRowsPanelHeight(int scrollBoxHeight, int seasonCount)
-{
-    return scrollBoxHeight - 4 + 30 * std::max(0, seasonCount - 10);
-}
-
 View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QString &leagueDir,
                          const LeagueRecords &records, Progress *progress)
 {

@@ -53,14 +53,4 @@ inline constexpr PlayerCounter kPlayerCounters[] = {
     {"Schnapszahlen:", "lbSchnapszahl", nullptr},
 };
 
-// The height of Pn_Spieler_saisons: the height of its scroll box minus 4, and 30 more for
-// every season after the tenth.
-int SeasonRowsPanelHeight(int scrollBoxHeight, int seasonCount);
-
-// The top of season row k (from 0) in Pn_Spieler_saisons.
-inline int SeasonRowTop(int k)
-{
-    return 30 * k + 20;
-}
-
 } // namespace orbisk

@@ -29,15 +29,19 @@ int SeasonRank(const std::vector<qint64> &values, std::size_t row)
 
 std::vector<int> SeasonRanks(const std::vector<int> &values)
 {
-    // The same rank as SeasonRank's for every row, counted in a sorted copy: the values
-    // strictly greater than a row's stand before the first one that is not.
-    std::vector<int> sorted(values);
-    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    // The same rank as SeasonRank's for every row, from one sort of (value, row) keys, highest
+    // value first: a row takes the rank of the row before it when their values are equal, and
+    // its position plus one otherwise.
+    std::vector<qint64> keys(values.size());
+    for (std::size_t row = 0; row < values.size(); ++row)
+        keys[row] = qint64{values[row]} * (qint64{1} << 32) + static_cast<qint64>(row);
+    std::sort(keys.begin(), keys.end(), std::greater<>());
     std::vector<int> ranks(values.size());
-    for (std::size_t row = 0; row < values.size(); ++row) {
-        const auto greater =
-            std::lower_bound(sorted.begin(), sorted.end(), values[row], std::greater<>());
-        ranks[row] = 1 + static_cast<int>(greater - sorted.begin());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto row = static_cast<std::size_t>(keys[i] & 0xffffffff);
+        const auto before = i > 0 ? static_cast<std::size_t>(keys[i - 1] & 0xffffffff) : row;
+        ranks[row] =
+            i > 0 && values[before] == values[row] ? ranks[before] : static_cast<int>(i) + 1;
     }
     return ranks;
 }

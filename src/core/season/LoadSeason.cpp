@@ -15,11 +15,8 @@ SeasonModel LoadSeason(TDatenmodul1 &store, int year, Progress *progress)
 SeasonModel ReadSeason(const LeagueReader &league, int year, Progress *progress)
 {
     const QString season = seasonName(year);
-    SeasonModel model = SeasonFromRows(year, league.ReadSeasonTable(season), progress);
-    const TDatenmodul1::LastCalculation last = league.ReadLastCalculation(model.season);
-    model.lastCalculationDate = last.date;
-    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
-    return model;
+    return MakeSeasonModel(year, league.ReadSeasonTable(season), league.ReadLastCalculation(season),
+                           progress);
 }
 
 SeasonModel SeasonFromRows(int year, const std::vector<SeasonTableRow> &rows, Progress *progress)
@@ -64,6 +61,15 @@ QString SeasonLabel(int year)
 QString CalculationCaption(const SeasonModel &model)
 {
     return QStringLiteral("Berechnung (%1)").arg(model.lastCalculationDate);
+}
+
+SeasonModel MakeSeasonModel(int year, const std::vector<SeasonTableRow> &rows,
+                            const TDatenmodul1::LastCalculation &last, Progress *progress)
+{
+    SeasonModel model = SeasonFromRows(year, rows, progress);
+    model.lastCalculationDate = last.date;
+    model.LastMatchday = checkedNarrow<qint32>(last.matchday, "Spieltag");
+    return model;
 }
 
 } // namespace orbisk

@@ -63,6 +63,21 @@ double RuckrundeAxisMax(int highestSecondHalfTotal)
     return 50 * RoundHalfEven(highestSecondHalfTotal / 50.0 + 0.5);
 }
 
+double PunkteAxisMin(int lowestTotal)
+{
+    return lowestTotal < 0 ? 100 * RoundHalfEven(lowestTotal / 100.0 - 0.5) : 0;
+}
+
+double DurchschnittAxisMin(int lowestTenths)
+{
+    return lowestTenths < 0 ? 10 * RoundHalfEven(lowestTenths / 100.0 - 0.5) : 0;
+}
+
+double RuckrundeAxisMin(int lowestSecondHalfTotal)
+{
+    return lowestSecondHalfTotal < 0 ? 50 * RoundHalfEven(lowestSecondHalfTotal / 50.0 - 0.5) : 0;
+}
+
 double RankAxisMax(int rows)
 {
     // Without rows, rows + 0.1 would lie below the minimum 0.9.
@@ -101,6 +116,11 @@ AxisRange AbstandAxis::flip()
 QString AbstandButtonCaption()
 {
     return QStringLiteral("Rückstand");
+}
+
+QString AbstandRangeCaption(bool showsLead)
+{
+    return showsLead ? QStringLiteral("Zeigt: Vorsprung") : QStringLiteral("Zeigt: Rückstand");
 }
 
 } // namespace orbisk

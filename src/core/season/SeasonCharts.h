@@ -17,6 +17,11 @@ ChartSeries MakePlayerSeries(int spielerNr, const QString &title);
 double PunkteAxisMax(int highestTotal);              // 100 × R(max / 100 + 0.5)
 double DurchschnittAxisMax(int highestTenths);       // 10 × R(max / 100 + 0.5)
 double RuckrundeAxisMax(int highestSecondHalfTotal); // 50 × R(max / 50 + 0.5)
+// The lower ends of the same charts: 0 unless a value lies below 0, then the next step below the
+// lowest value by the same rounding as the maximum (100 × R(min / 100 − 0.5) and so on).
+double PunkteAxisMin(int lowestTotal);
+double DurchschnittAxisMin(int lowestTenths);
+double RuckrundeAxisMin(int lowestSecondHalfTotal);
 // Rank charts run inverted from 0.9 to rows + 0.1; a season without rows gets 0.9 … 1.1.
 double RankAxisMax(int rows);
 inline constexpr double kRankAxisMin = 0.9;
@@ -50,7 +55,9 @@ private:
     bool m_showsLead = true;
 };
 
-// The caption of bt_Abstand, the same in both states.
+// The name of bt_Abstand's chart range: "Rückstand".
 QString AbstandButtonCaption();
+// What bt_Abstand says while its chart shows the lead range or the deficit range.
+QString AbstandRangeCaption(bool showsLead);
 
 } // namespace orbisk

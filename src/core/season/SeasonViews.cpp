@@ -262,9 +262,10 @@ View BuildSeasonView(SeasonView view, const QString &gridName, const QString &ch
         result.grids.push_back(std::move(grid));
 
         Chart chart = makeChart(chartName);
-        const double top =
-            addSeries(chart, result.grids.front(), played, model, names, integerY).first;
+        const auto [top, bottom] =
+            addSeries(chart, result.grids.front(), played, model, names, integerY);
         chart.axisMax = PunkteAxisMax(static_cast<int>(top));
+        chart.axisMin = PunkteAxisMin(static_cast<int>(bottom));
         result.charts.push_back(std::move(chart));
         break;
     }
@@ -297,11 +298,12 @@ View BuildSeasonView(SeasonView view, const QString &gridName, const QString &ch
 
         // The chart reads the tenths back from the text, as the grid shows them.
         Chart chart = makeChart(chartName);
-        const double top =
+        const auto [top, bottom] =
             addSeries(chart, result.grids.front(), played, model, names, [&](const QString &text) {
                 return cellInteger(QString(text).remove(separator)) / 10.0;
-            }).first;
+            });
         chart.axisMax = DurchschnittAxisMax(static_cast<int>(std::lround(top * 10)));
+        chart.axisMin = DurchschnittAxisMin(static_cast<int>(std::lround(bottom * 10)));
         result.charts.push_back(std::move(chart));
         break;
     }
@@ -341,9 +343,10 @@ View BuildSeasonView(SeasonView view, const QString &gridName, const QString &ch
         result.grids.push_back(std::move(grid));
 
         Chart chart = makeChart(chartName);
-        const double top =
-            addSeries(chart, result.grids.front(), secondHalfPlayed, model, names, integerY).first;
+        const auto [top, bottom] =
+            addSeries(chart, result.grids.front(), secondHalfPlayed, model, names, integerY);
         chart.axisMax = RuckrundeAxisMax(static_cast<int>(top));
+        chart.axisMin = RuckrundeAxisMin(static_cast<int>(bottom));
         result.charts.push_back(std::move(chart));
         break;
     }

@@ -44,9 +44,7 @@ QString CssColour(Rgb rgb)
 
 bool IsDarkColour(Rgb rgb)
 {
-    // Relative brightness by the usual weights of red, green and blue.
-    const int brightness = 299 * redOf(rgb) + 587 * greenOf(rgb) + 114 * blueOf(rgb);
-    return brightness < 128 * 1000;
+    return TextColourOn(rgb) != rgbOf(0, 0, 0);
 }
 
 QString ColourClass(const Colour &colour)

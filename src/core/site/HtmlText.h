@@ -12,7 +12,7 @@ QString HtmlEscape(const QString &text);
 
 // "#rrggbb".
 QString CssColour(Rgb rgb);
-// Whether black text is hard to read on this background.
+// Whether the text on this background is white rather than black (TextColourOn).
 bool IsDarkColour(Rgb rgb);
 // The CSS class of a named colour ("c-clLime"); empty for a colour without a usable name.
 QString ColourClass(const Colour &colour);

@@ -4,6 +4,7 @@
 #include "player/PlayerPageView.h"
 #include "season/SeasonCharts.h"
 #include "site/HtmlText.h"
+#include "site/ReportHtml.h"
 #include "site/SvgChart.h"
 
 #include <algorithm>
@@ -361,6 +362,8 @@ QString ViewBody(const ViewDescriptor &descriptor, const View &view, const QStri
         return playerBody(view, links);
     if (descriptor.layout == ViewLayout::Rulebook)
         return rulebookBody(view, links);
+    if (descriptor.layout == ViewLayout::MatchdayReport)
+        return ReportBodyHtml(view, links);
     QString body;
     for (const ViewLabel &label : view.labels) {
         if (!label.text.trimmed().isEmpty() && label.text != heading)

@@ -2,6 +2,7 @@
 
 #include "SeasonYear.h"
 #include "site/HtmlText.h"
+#include "site/ReportHtml.h"
 #include "site/SiteNames.h"
 
 #include <algorithm>
@@ -29,6 +30,24 @@ int menuSeason(const SitePlan &plan, const BuiltPage *page)
 SiteLink linkTo(const BuiltPage &target, const QString &caption, const BuiltPage *page)
 {
     return {caption, target.file, page && page->file == target.file};
+}
+
+// The newest season's report of its newest match day, with a heading; empty without one.
+QString newestReport(const SitePlan &plan)
+{
+    const BuiltPage *newest = nullptr;
+    for (const BuiltPage &p : plan.pages) {
+        if (p.descriptor && p.descriptor->layout == ViewLayout::MatchdayReport &&
+            (!newest || p.year > newest->year))
+            newest = &p;
+    }
+    if (!newest)
+        return {};
+    // The start page lists the players below; the report's names stay plain text.
+    SiteLinks links;
+    links.player = [](const QString &) { return QString(); };
+    links.picture = [](const QString &) { return QString(); };
+    return NewestReportHtml(newest->view, links, newest->file);
 }
 
 } // namespace
@@ -108,7 +127,7 @@ QString SiteIndexHtml(const SitePlan &plan, const QStringList &skipped, const QS
         } else if (isPageOf(p, ViewScope::FixedPage))
             honours += link(p, MenuCaption(*p.descriptor)) + QLatin1Char(' ');
     }
-    QString body;
+    QString body = newestReport(plan);
     if (!seasons.isEmpty())
         body += QStringLiteral("<h2>Saisons</h2>\n<ul class=\"seasons\">%1</ul>\n").arg(seasons);
     if (!allTime.isEmpty())

@@ -75,6 +75,7 @@ svg.plot .at{font-style:italic}
 svg.plot .at.yt{text-anchor:start}
 svg.plot polyline{fill:none;stroke-linejoin:round}
 svg.plot g.s:hover polyline,svg.plot g.s.picked polyline,svg.plot g.s:target polyline{stroke-width:4}
+svg.plot g.s:hover polyline.o,svg.plot g.s.picked polyline.o,svg.plot g.s:target polyline.o{stroke-width:6}
 svg.plot.picking g.s:not(.picked){opacity:.12}
 svg.plot:has(g.s:target) g.s:not(:target){opacity:.12}
 ol.legend{display:flex;flex-wrap:wrap;gap:.1rem .3rem;list-style:none;margin:.3rem 0 0;padding:.3rem;background:#e1e1e1}

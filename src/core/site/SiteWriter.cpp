@@ -107,7 +107,7 @@ private:
                const QString &what)
     {
         try {
-            page.view = view.buildForPick(c);
+            page.view = view.buildForSite(c);
             page.descriptor = &view;
             if (view.layout == ViewLayout::Trophy && !HasTrophyContent(page.view))
                 return; // the league has nothing of its trophy to show

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orbisk {
 
@@ -53,6 +54,31 @@ QString mark(const QString &pointer, double x, double y, double size)
     if (pointer == QLatin1String("psDiagCross"))
         return QStringLiteral("M%1 %2l%3 %3m-%3 0l%3-%3").arg(num(x - h), num(y - h), num(size));
     return QStringLiteral("M%1 %2h%3v%3h-%3z").arg(num(x - h), num(y - h), num(size));
+}
+
+// Each season's name under its stretch of the axis, with a line where it begins; where the
+// seasons are too narrow for their names, every second (third, …) is named.
+template <typename XAt>
+QString seasonMarks(const std::vector<ChartSpan> &spans, const XAt &xAt, double top, double bottom)
+{
+    QString out;
+    if (spans.empty())
+        return out;
+    constexpr double kLabelWidth = 48;
+    const double width = std::max(1.0, (xAt(spans.back().to) - xAt(spans.front().from)) /
+                                           static_cast<double>(spans.size()));
+    const auto every = static_cast<std::size_t>(std::ceil(kLabelWidth / width));
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const ChartSpan &span = spans[i];
+        if (i > 0)
+            out += QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\"/>")
+                       .arg(num(xAt(span.from)), num(top), num(bottom));
+        if (i % std::max<std::size_t>(1, every) == 0)
+            out += QStringLiteral("<text class=\"xl\" x=\"%1\" y=\"%2\">%3</text>")
+                       .arg(num(xAt((span.from + span.to) / 2)), num(bottom + 18),
+                            HtmlEscape(span.label));
+    }
+    return out;
 }
 
 bool strokedMark(const QString &pointer)
@@ -132,9 +158,10 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
         yLabels += QStringLiteral("<text class=\"yl\" x=\"%1\" y=\"%2\">%3</text>")
                        .arg(num(kLeft - 6), y, num(v));
     }
-    // The horizontal axis: match days (or seasons' match days one after another).
+    // The horizontal axis: match days, or the seasons of a chart of many.
     const double xStep = std::max(1.0, niceStep(xMax - xMin, 17));
-    for (double x = std::ceil(xMin / xStep) * xStep; x <= xMax + 1e-9; x += xStep) {
+    for (double x = std::ceil(xMin / xStep) * xStep; chart.xSpans.empty() && x <= xMax + 1e-9;
+         x += xStep) {
         grid += QStringLiteral("<text class=\"xl\" x=\"%1\" y=\"%2\">%3</text>")
                     .arg(num(xAt(x)), num(kTop + plotHeight + 18), num(x));
     }
@@ -142,6 +169,7 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
                 .arg(num(kLeft + plotWidth / 2), num(kHeight - 8), HtmlEscape(text.xTitle));
     grid += QStringLiteral("<text class=\"at yt\" x=\"4\" y=\"%1\">%2</text>")
                 .arg(num(kTop - 12), HtmlEscape(text.yTitle));
+    grid += seasonMarks(chart.xSpans, xAt, kTop, kTop + plotHeight);
     svg += QStringLiteral("<g class=\"axis\">") + grid + QStringLiteral("</g>");
 
     QString legend;
@@ -164,6 +192,12 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
                 marksData += mark(series.pointer, x, y, size);
         }
         svg += QStringLiteral("<g class=\"s\" id=\"%1\"><title>%2</title>").arg(seriesId, title);
+        // A light line runs over a darker band of its own hue, so it stands out from the wall.
+        const std::optional<Rgb> outline = LineOutlineOf(series.colour.value());
+        if (outline)
+            svg += QStringLiteral("<polyline class=\"o\" points=\"%1\" stroke=\"%2\" "
+                                  "stroke-width=\"%3\"/>")
+                       .arg(points, CssColour(*outline), QString::number(series.lineWidth + 2));
         svg += QStringLiteral("<polyline points=\"%1\" stroke=\"%2\" stroke-width=\"%3\"/>")
                    .arg(points, colour, QString::number(series.lineWidth));
         if (!marksData.isEmpty())

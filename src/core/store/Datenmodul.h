@@ -261,6 +261,25 @@ public:
     // The last match day of every season with a letzteBerechnung row (an empty cell reads 0).
     std::map<int, int> ReadLastMatchdays();
 
+    // --- Moving a league in (DatenmodulMigrate.cpp); inside the caller's transaction ---
+    // Whether the league holds players or seasons.
+    bool HoldsLeague();
+    // Drops the league's tables (the fixed ones and every table whose name begins with a season
+    // year) and creates the fixed tables anew, empty. Other tables stay.
+    void ClearLeague();
+    // The season's table and those of its statistic tables that are named, empty.
+    void CreateSeasonTables(const QString &season, bool dayWinners, bool dayLosers,
+                            bool playerStats);
+    // A season column of StatistikPlatz (a place) or StatistikPunkte (points).
+    void AddSeasonColumn(const QString &table, const QString &season);
+    // Writes rows into a table of the league's layout: `values` row by row, one per column, each
+    // an integer, a text or empty (null).
+    void CopyRows(const QString &table, const QStringList &columns,
+                  const std::vector<QVariant> &values);
+    // After keys were written as they were (SpielerNr, lftNr): the next key each table gives is
+    // one past its highest.
+    void RestartKeys(const std::vector<int> &seasons);
+
     // Runs the guarded work in one transaction. Nested guards join the outer one; only the
     // outermost commits, and a guard destroyed without commit() rolls everything back.
     class Transaction {

@@ -9,6 +9,8 @@
 #include "history/SeriesView.h"
 #include "league/HonoursSettings.h"
 #include "player/PlayerPageView.h"
+#include "report/MatchdayReport.h"
+#include "report/ReportView.h"
 #include "rules/SeasonModel.h"
 #include "season/DayWinnersView.h"
 #include "season/SeasonRecordsView.h"
@@ -162,6 +164,24 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
         return SeasonRecordsViewSteps(seasonOf(context));
     };
     views.push_back(std::move(records));
+
+    // In the Saison menu: the report of a match day (the argument; 0 for the newest).
+    ViewDescriptor report =
+        view("spieltagsbericht", "Saison1",
+             {entry("Menu_Spieltagsbericht", "Spieltags&bericht", "Ctrl+B")}, "tsSpieltagsbericht",
+             "Spieltagsbericht", ViewScope::Season, ViewLayout::MatchdayReport, SaisonLabel);
+    report.grids = {QStringLiteral("Grid_Bericht")};
+    report.build = [](const ViewContext &context) {
+        const SeasonModel &model = seasonOf(context);
+        const std::optional<int> day =
+            context.argument > 0 ? std::optional<int>(context.argument) : std::nullopt;
+        return ReportView(
+            ReadMatchdayReport(context.reader(), model, context.names, ReportMatchday(model, day)));
+    };
+    report.siteBuild = [](const ViewContext &context) {
+        return ReportsView(ReadSeasonReports(context.reader(), seasonOf(context), context.names));
+    };
+    views.push_back(std::move(report));
 }
 
 // The second "Statistik" menu: every season. Each pick loads what its view shows.
@@ -270,10 +290,10 @@ void addAllTimeViews(std::vector<ViewDescriptor> &views)
 // The league's history: runs, head-to-head records and a season's course day by day.
 void addHistoryViews(std::vector<ViewDescriptor> &views)
 {
-    ViewDescriptor course =
-        view("saisonverlauf", "Statistik1",
-             {entry("Menu_Saisonverlauf", "Saisonverlauf", "", true)}, "tsSaisonverlauf",
-             "Saisonverlauf", ViewScope::Season, ViewLayout::SeasonCourse, SaisonLabel);
+    ViewDescriptor course = view("saisonverlauf", "Statistik1",
+                                 {entry("Menu_Saisonverlauf", "Saisonverlauf", "", true)},
+                                 "tsSaisonverlauf", "Saisonverlauf", ViewScope::Season,
+                                 ViewLayout::SeasonCourse, SaisonLabel | DruckenButton);
     course.grids = {QStringLiteral("Grid_Saisonverlauf")};
     course.charts = {QStringLiteral("Chart_Saisonverlauf")};
     // A column per match day: the page's long side.
@@ -425,6 +445,16 @@ View ViewDescriptor::buildForPick(const ViewContext &context) const
     View content = buildContent(context);
     if (pickOrder)
         pickOrder(content);
+    return content;
+}
+
+View ViewDescriptor::buildForSite(const ViewContext &context) const
+{
+    if (!siteBuild)
+        return buildForPick(context);
+    View content = siteBuild(context);
+    content.view = slug;
+    content.title = title;
     return content;
 }
 

@@ -41,8 +41,9 @@ enum class ViewLayout {
     Weltherrschaft,
     Trophy,
     Rulebook,
-    History,      // grids and charts of the league's history, with a box per player compared
-    SeasonCourse, // a season's places day by day: chart, match-day slider and standings
+    History,        // grids and charts of the league's history, with a box per player compared
+    SeasonCourse,   // a season's places day by day: chart, match-day slider and standings
+    MatchdayReport, // one match day's report as a sheet, with a choice of the day
 };
 
 // The bottom bar's buttons a view shows after its pick; the rest are hidden.
@@ -145,6 +146,9 @@ struct ViewDescriptor {
     // The progress steps the builder reports for a context, counted by the builder's own module;
     // null for a quick build.
     std::function<int(const ViewContext &)> progressSteps;
+    // The content of the view's web page where it shows more than the pick (every match day's
+    // report of a season); null for the pick's content.
+    ViewBuilder siteBuild;
 
     bool hasButton(ViewButton button) const { return (buttons & button) != 0; }
     // The content as the desktop program shows it right after the pick (no player selected):
@@ -152,6 +156,8 @@ struct ViewDescriptor {
     View buildForPick(const ViewContext &context) const;
     // Built and named, in built order (a season change refills a view so).
     View buildContent(const ViewContext &context) const;
+    // The content of its web page: siteBuild's, else the pick's; named.
+    View buildForSite(const ViewContext &context) const;
 };
 
 // Every view, in the order of the menus; each has a builder.

@@ -1,0 +1,68 @@
+#include "store/SeasonTables.h"
+
+#include "Checked.h"
+#include "SeasonYear.h"
+#include "store/Schema.h"
+#include "store/SqliteRows.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace orbisk {
+
+using namespace schema;
+
+std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(TDatenmodul1 &store,
+                                                          const std::vector<int> &years)
+{
+    const SqlDialect &dialect = store.dialect();
+    const auto q = [&](const QString &identifier) { return dialect.quote(identifier); };
+    std::vector<std::vector<SeasonTableRow>> tables(years.size());
+    sqlite3 *connection = SqliteRows::connectionOf(store.database());
+    if (!connection || years.empty()) {
+        for (std::size_t i = 0; i < years.size(); ++i)
+            tables[i] = store.ReadSeasonTable(seasonName(years[i]));
+        return tables;
+    }
+    // Many seasons in one statement, each row tagged with its season's index, read straight
+    // from SQLite while every value is an integer or empty (0, as a season read counts it).
+    QStringList columns{q(lftNr), q(Spielernr)};
+    for (int day = 1; day <= kMatchdays; ++day)
+        columns << q(matchdayColumn(day));
+    const QString selected = columns.join(QLatin1String(", "));
+    constexpr std::size_t kArms = 250;
+    for (std::size_t first = 0; first < years.size(); first += kArms) {
+        QStringList arms;
+        const std::size_t end = std::min(years.size(), first + kArms);
+        for (std::size_t i = first; i < end; ++i)
+            arms << QStringLiteral("SELECT %1, %2 FROM %3")
+                        .arg(QString::number(i), selected, q(seasonName(years[i])));
+        // Unsorted: SQLite would sort every season's rows together; each season is put in
+        // lftNr order below.
+        SqliteRows rows(connection, arms.join(QLatin1String(" UNION ALL ")));
+        while (rows.next()) {
+            SeasonTableRow row;
+            for (int c = 1; c <= kMatchdays + 2; ++c) {
+                if (!rows.isEmpty(c) && !rows.isInteger(c)) {
+                    // Another kind of value: Qt's reading and its rules, season by season.
+                    for (std::size_t i = 0; i < years.size(); ++i)
+                        tables[i] = store.ReadSeasonTable(seasonName(years[i]));
+                    return tables;
+                }
+            }
+            row.lftNr = rows.integer(1);
+            row.spielerNr = rows.integer(2);
+            for (int day = 0; day < kMatchdays; ++day)
+                row.points[static_cast<std::size_t>(day)] = rows.integer(day + 3);
+            checkedAt(tables, rows.integer(0), "Saison").push_back(row);
+        }
+    }
+    for (std::vector<SeasonTableRow> &table : tables)
+        std::stable_sort(
+            table.begin(), table.end(),
+            [](const SeasonTableRow &a, const SeasonTableRow &b) { return a.lftNr < b.lftNr; });
+    return tables;
+}
+
+} // namespace orbisk
