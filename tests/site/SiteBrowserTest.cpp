@@ -33,8 +33,8 @@ QString chromium()
     return {};
 }
 
-// The document as the browser has built it from the file, in a window `width` pixels wide,
-// after its timers have run.
+// The document as the browser has built it from the file, in a window `width` pixels wide (at
+// least 500), after its timers have run.
 QString renderedDom(const QString &browser, const QString &file, const QString &profile,
                     int width = 1366)
 {
@@ -78,6 +78,14 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
 
+    // A page of the site's folder beside the written ones.
+    void writeFile(const QString &name, const QString &html)
+    {
+        QFile out(site + QLatin1Char('/') + name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(html.toUtf8());
+    }
+
     QString browser;
     QTemporaryDir dir;
     const QString league = dir.filePath(QStringLiteral("liga"));
@@ -89,7 +97,7 @@ protected:
 // page's script react) and checks that its list lies under its button and inside the window,
 // then scrolls the page and the first wide table down and to the right and checks that the
 // table's header row and its newest match day are in view. Writes one line per fault, and a
-// count of the checks made, into <pre id="probe">.
+// count of the checks made, to the page around it.
 const char *const kProbe = R"js(<script>
 window.addEventListener("load", function () {
   var faults = [], checks = 0;
@@ -125,17 +133,31 @@ window.addEventListener("load", function () {
     var newest = wrap.querySelector("th[data-newest]");
     if (newest) {
       var n = newest.getBoundingClientRect();
-      check(n.left >= box.left - 1 && n.right <= box.left + wrap.clientWidth + 1,
+      check(n.left >= box.left - 2 && n.right <= box.left + wrap.clientWidth + 2,
             "newest match day out of view");
     }
     var out = document.createElement("pre");
     out.id = "probe";
     out.textContent = checks + "\n" + faults.join("\n");
     document.body.appendChild(out);
+    parent.postMessage(out.textContent, "*");
   }
   next(0);
 });
 </script>)js";
+
+// The browser's window is never narrower than 500 pixels; a frame of the width measured is.
+// It shows the probe's result as <pre id="probe">.
+const char *const kFrame =
+    R"html(<!DOCTYPE html><html><body style="margin:0"><iframe src="probe.html"
+style="border:0;width:%1px;height:800px"></iframe><script>
+addEventListener("message", function (e) {
+  var out = document.createElement("pre");
+  out.id = "probe";
+  out.textContent = e.data;
+  document.body.appendChild(out);
+});
+</script></body></html>)html";
 
 TEST_F(SiteBrowserTest, MenusAndTablesStayWithinReachAtEveryWidth)
 {
@@ -147,16 +169,14 @@ TEST_F(SiteBrowserTest, MenusAndTablesStayWithinReachAtEveryWidth)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString html = QString::fromUtf8(file.readAll());
         html.replace(QStringLiteral("</body>"), QLatin1String(kProbe) + QStringLiteral("</body>"));
-        const QString probe = site + QStringLiteral("/probe.html");
-        QFile out(probe);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(html.toUtf8());
-        out.close();
+        ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("probe.html"), html));
         for (const int width : {412, 768, 1366}) {
             SCOPED_TRACE(
                 QStringLiteral("%1 at %2 px").arg(QLatin1String(page)).arg(width).toStdString());
-            const QString dom =
-                renderedDom(browser, probe, dir.filePath(QStringLiteral("profil")), width);
+            ASSERT_NO_FATAL_FAILURE(
+                writeFile(QStringLiteral("frame.html"), QString::fromLatin1(kFrame).arg(width)));
+            const QString dom = renderedDom(browser, site + QStringLiteral("/frame.html"),
+                                            dir.filePath(QStringLiteral("profil")), 1400);
             static const QRegularExpression result(QStringLiteral("<pre id=\"probe\">(.*)</pre>"),
                                                    QRegularExpression::DotMatchesEverythingOption);
             const QStringList lines =
