@@ -161,7 +161,9 @@ ChartText chartText(const Chart &chart)
             text.yTitle = QString::fromUtf8(t.y);
         }
     }
-    if (chart.name == QLatin1String("Chart_GPunkte"))
+    if (!chart.xSpans.empty())
+        text.xTitle = QStringLiteral("Saison");
+    else if (chart.name == QLatin1String("Chart_GPunkte"))
         text.xTitle = QStringLiteral("Spieltage aller Saisons nacheinander");
     return text;
 }

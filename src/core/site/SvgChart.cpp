@@ -125,15 +125,18 @@ QString ChartFigure(const Chart &chart, const QString &id, double axisMin, doubl
     svg += QStringLiteral("<svg class=\"plot\" viewBox=\"0 0 %1 %2\" role=\"img\" "
                           "aria-labelledby=\"%3-t\" aria-describedby=\"%3-d\">")
                .arg(num(kWidth), num(kHeight), id);
-    svg += QStringLiteral("<title id=\"%1-t\">%2</title><desc id=\"%1-d\">%3</desc>")
-               .arg(id, HtmlEscape(caption),
-                    HtmlEscape(QStringLiteral("Eine Linie je Spieler; waagerecht: %1 %2 bis %3, "
-                                              "senkrecht: %4 %5 bis %6%7.")
-                                   .arg(text.xTitle, num(xMin), num(xMax), text.yTitle,
-                                        num(chart.inverted ? axisMax : axisMin),
-                                        num(chart.inverted ? axisMin : axisMax),
-                                        chart.inverted ? QStringLiteral(", oben der erste Platz")
-                                                       : QString())));
+    svg +=
+        QStringLiteral("<title id=\"%1-t\">%2</title><desc id=\"%1-d\">%3</desc>")
+            .arg(id, HtmlEscape(caption),
+                 HtmlEscape(QStringLiteral("Eine Linie je Spieler; waagerecht: %1 %2 bis %3, "
+                                           "senkrecht: %4 %5 bis %6%7.")
+                                .arg(text.xTitle,
+                                     chart.xSpans.empty() ? num(xMin) : chart.xSpans.front().label,
+                                     chart.xSpans.empty() ? num(xMax) : chart.xSpans.back().label,
+                                     text.yTitle, num(chart.inverted ? axisMax : axisMin),
+                                     num(chart.inverted ? axisMin : axisMax),
+                                     chart.inverted ? QStringLiteral(", oben der erste Platz")
+                                                    : QString())));
     svg += QStringLiteral("<defs><clipPath id=\"%1-clip\"><rect x=\"%2\" y=\"%3\" width=\"%4\" "
                           "height=\"%5\"/></clipPath></defs>")
                .arg(id, num(kLeft), num(kTop), num(plotWidth), num(plotHeight));

@@ -57,6 +57,12 @@ std::vector<ColourMeaning> ColourKey(const ViewDescriptor &view)
         return seasonKey(*view.seasonTable);
     if (view.slug == QLatin1String("gesamtpunkte"))
         return thousandsKey();
+    if (view.layout == ViewLayout::MatchdayReport) {
+        const colours::Palette paint;
+        return {{paint.lime, QStringLiteral("Tagessieger")},
+                {paint.red, QStringLiteral("Tagesletzter")},
+                {paint.yellow, QStringLiteral("Schnapszahl")}};
+    }
     return {};
 }
 
