@@ -121,21 +121,16 @@ void MainWindow::calculateSeason(int year)
     }
     m_progress->finish();
     dataChanged(result.year);
-    const QString done = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-                             .arg(seasonCaption(result.year), QString::number(result.rows),
-                                  QString::number(result.lastMatchday));
-    // The shown season's newest match day is news for the league: its report is offered.
-    if (!m_model || m_model->year != result.year || m_model->playedMatchdays() == 0) {
-        report(MessageKind::Information, done);
-        return;
-    }
-    const QString question = done + QStringLiteral("\n\nDen Spieltagsbericht zum %1. Spieltag "
-                                                   "zeigen?")
-                                        .arg(m_model->playedMatchdays());
-    const bool yes = m_ask
-                         ? m_ask(question)
-                         : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
-    if (yes)
+    QString done = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
+                       .arg(seasonCaption(result.year), QString::number(result.rows),
+                            QString::number(result.lastMatchday));
+    // The shown season's newest match day is news for the league: its report is put on show.
+    const bool offer = m_model && m_model->year == result.year && m_model->playedMatchdays() > 0;
+    if (offer)
+        done += QStringLiteral(" Der Spieltagsbericht des %1. Spieltags steht bereit.")
+                    .arg(m_model->playedMatchdays());
+    report(MessageKind::Information, done);
+    if (offer)
         pickView(ViewWithLayout(ViewLayout::MatchdayReport));
 }
 

@@ -135,12 +135,8 @@ TEST_F(ImportTest, CalculatesTheSelectedSeason)
     pickSeason(2003);
     pick("Berechnung1");
     ASSERT_EQ(errors.size(), 1);
-    // Done, and the newest match day's report is offered; "Nein" stays where it was.
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(QStringLiteral("2003/04"))) << questions[0].toStdString();
-    EXPECT_TRUE(questions[0].contains(QStringLiteral("Spieltagsbericht")))
-        << questions[0].toStdString();
-    EXPECT_NE(shownPage(), QStringLiteral("tsSpieltagsbericht"));
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("2003/04"))) << infos[0].toStdString();
     EXPECT_TRUE(league.store().TableExists(QStringLiteral("2003Siege_Letzter")));
     EXPECT_FALSE(visible("Warten_ProgressBar"));
     // The stored date shows at once.
@@ -182,17 +178,14 @@ TEST_F(ImportTest, TheWindowFollowsAnImportAndCalculatesWhatWasImported)
     EXPECT_EQ(window->seasonModel()->LastMatchday, 20);
     EXPECT_EQ(rowOf(SeasonView::Punkte, QStringLiteral("Neu Ling")), 3); // by name
 
-    questions.clear();
-    answerYes = true;
+    infos.clear();
     pick("Berechnung1");
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(QStringLiteral("bis Spieltag 20")))
-        << questions[0].toStdString();
-    EXPECT_TRUE(questions[0].contains(QStringLiteral("zum 20. Spieltag")))
-        << questions[0].toStdString();
-    // "Ja": the report of the newest match day.
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("bis Spieltag 20"))) << infos[0].toStdString();
+    // The newest match day's report is shown, ready for the group chat.
     EXPECT_EQ(shownPage(), QStringLiteral("tsSpieltagsbericht"));
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("Spieltagsbericht"))) << infos[0].toStdString();
 }
 
 // 2004's workbook as stored, with match day 3 of Uwe Lange corrected.
