@@ -172,8 +172,12 @@ TEST_F(PrintCommand, EveryViewSlugPrints)
         SCOPED_TRACE(slug.toStdString());
         const QString pdf = pdfPath("ansicht.pdf");
         QStringList args = {QStringLiteral("print"), slug, QStringLiteral("--pdf"), pdf};
-        if (slug == QLatin1String("spieler"))
+        // Player views name their player; Duell compares two.
+        if (slug == QLatin1String("spieler") || slug == QLatin1String("bilanz") ||
+            slug == QLatin1String("duell"))
             args << QStringLiteral("--player") << QStringLiteral("Anna Berg");
+        if (slug == QLatin1String("duell"))
+            args << QStringLiteral("--player") << QStringLiteral("Zoë Quast");
         const CliRun run = RunCli(QStringLiteral(ORBISK_CLI_PATH), league->path(), args);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_FALSE(readPdf(pdf).empty());
