@@ -63,7 +63,7 @@ void BM_ReportPng(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The parts: the league's marks before the season (in few statements, and season by season as
+// The pieces: the league's marks before the season (in few statements, and season by season as
 // the views read them), and the picture of a report in memory.
 void BM_LeagueMarks(benchmark::State &state)
 {

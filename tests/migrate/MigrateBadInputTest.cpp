@@ -21,7 +21,7 @@ using test::TestLeague;
 struct EditCase {
     const char *name;
     std::function<void(std::vector<test::AnswerTable> &)> edit;
-    QStringList expected; // parts of the one line
+    QStringList expected; // pieces of the one line
 };
 
 // The target as it is: its file's bytes, or on PostgreSQL its content.

@@ -16,7 +16,7 @@ namespace orbisk::app {
 
 class PictureBox;
 
-// Where the player page puts its parts on a page of `page` size with `seasons` season rows.
+// Where the player page places its boxes on a page of `page` size with `seasons` season rows.
 // The career counters follow the last season; where the page is too low for both, they stand
 // beside the seasons and the photo gives up the width (a page too narrow for that scrolls the
 // seasons instead). The rows close up (down to 20 pixels apart) before the seasons scroll, so 25

@@ -265,9 +265,9 @@ QString gridsOf(const ViewDescriptor &descriptor, const View &view, const SiteLi
         if (hasData(grid)) {
             QString table = GridTable(grid, links, options);
             if (open && open->lastGrid > open->firstGrid) {
-                for (const PrintSpec &spec : descriptor.printing) {
-                    if (spec.grid == grid.name)
-                        table = QStringLiteral("<h3>%1</h3>\n").arg(HtmlEscape(spec.title)) + table;
+                for (const PrintSpec &job : descriptor.printing) {
+                    if (job.grid == grid.name)
+                        table = QStringLiteral("<h3>%1</h3>\n").arg(HtmlEscape(job.title)) + table;
                 }
                 table = QStringLiteral("<div>%1</div>").arg(table);
             }

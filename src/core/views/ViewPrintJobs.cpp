@@ -30,10 +30,10 @@ std::vector<PrintJob> PrintJobsFor(const ViewDescriptor &view, const View &conte
     if (content.grids.empty())
         throw Error(Error::Kind::Input,
                     QStringLiteral("Die Ansicht %1 hat keine Tabelle zum Drucken.").arg(view.slug));
-    for (const PrintSpec &spec : view.printing) {
-        Grid grid = spec.grid.isEmpty() ? JoinGrids(content.grids)
-                                        : gridNamed(content, view.slug, spec.grid);
-        jobs.push_back({spec.title, std::move(grid), spec.orientation, spec.scale});
+    for (const PrintSpec &job : view.printing) {
+        Grid grid =
+            job.grid.isEmpty() ? JoinGrids(content.grids) : gridNamed(content, view.slug, job.grid);
+        jobs.push_back({job.title, std::move(grid), job.orientation, job.scale});
     }
     return jobs;
 }
