@@ -1,6 +1,8 @@
 // Each history view built as its descriptor builds it, reads included, on a league of 100
-// seasons × 127 members; a view should take at most 50 ms.
+// seasons × 127 members; a view should be ready in at most 50 ms ("Time", the wall clock; the
+// seasons are worked out on the machine's cores, so "CPU", of the whole process, is more).
 #include "BenchLeague.h"
+#include "history/HistoryData.h"
 #include "season/LoadSeason.h"
 #include "views/ViewRegistry.h"
 
@@ -88,12 +90,30 @@ void BM_SaisonverlaufOfOneSeason(benchmark::State &state)
     report(state);
 }
 
+// The piece every league-wide view starts with: all season tables read.
+void BM_HistoryRead(benchmark::State &state)
+{
+    const LeagueReader reader(league().league->store());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadHistory(reader));
+}
+
 } // namespace
 
-BENCHMARK(BM_Serien)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BilanzOfOneMember)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuellOfTwoMembers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaisonverlaufOfOneSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Serien)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BilanzOfOneMember)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_DuellOfTwoMembers)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_SaisonverlaufOfOneSeason)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The league's database is closed before Qt's own statics go at exit.
 int main(int argc, char **argv)

@@ -1,7 +1,8 @@
 // The match-day report of the newest day of a 100-season × 127-member league, as `bericht`
-// makes it: the season read and the report's data (the league's marks before the season
-// included), and the same drawn as a PNG picture. Not calculated: the report needs no
-// calculation.
+// makes it: the season read and the report's data (the league's marks before the season and
+// the runs of "Serien" included), and the same drawn as a PNG picture; at most 50 ms and 300 ms
+// on the wall clock ("Time"; the seasons are worked out on the machine's cores, so "CPU", of the
+// whole process, is more). Not calculated: the report needs no calculation.
 #include "BenchLeague.h"
 #include "paint/ReportSheet.h"
 #include "report/MatchdayReport.h"
@@ -38,8 +39,7 @@ MatchdayReport newestReport()
     TDatenmodul1 &store = league().store();
     const SeasonModel model = ReadSeason(store, newestYear());
     const int day = ReportMatchday(model, std::nullopt);
-    return BuildMatchdayReport(model, store.PlayerDisplayNames(),
-                               LeagueMarksBefore(store, model.year), day);
+    return ReadMatchdayReport(store, model, store.PlayerDisplayNames(), day);
 }
 
 void BM_ReportData(benchmark::State &state)
@@ -63,20 +63,14 @@ void BM_ReportPng(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The pieces: the league's marks before the season (in few statements, and season by season as
-// the views read them), and the picture of a report in memory.
-void BM_LeagueMarks(benchmark::State &state)
+// The pieces: what the league's earlier match days tell the report, and the picture of a report
+// in memory.
+void BM_Background(benchmark::State &state)
 {
-    league();
+    TDatenmodul1 &store = league().store();
+    const PlayerNames names = store.PlayerDisplayNames();
     for (auto _ : state)
-        benchmark::DoNotOptimize(LeagueMarksBefore(league().store(), newestYear()));
-}
-
-void BM_LeagueMarksSeasonBySeason(benchmark::State &state)
-{
-    const LeagueReader reader(league().store());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LeagueMarksBefore(reader, newestYear()));
+        benchmark::DoNotOptimize(ReadReportBackground(store, names, newestYear()));
 }
 
 void BM_SheetOnly(benchmark::State &state)
@@ -88,11 +82,10 @@ void BM_SheetOnly(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReportData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportPng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeagueMarks)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeagueMarksSeasonBySeason)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SheetOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportData)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ReportPng)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Background)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SheetOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char **argv)
 {

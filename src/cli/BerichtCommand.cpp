@@ -72,8 +72,8 @@ static int runBericht(Context &context)
                     QStringLiteral("Die Saison %1 gibt es in dieser Datenbank nicht.").arg(year));
     const SeasonModel model = ReadSeason(*store, year);
     const int reported = ReportMatchday(model, matchday);
-    const MatchdayReport report = BuildMatchdayReport(model, store->PlayerDisplayNames(),
-                                                      LeagueMarksBefore(*store, year), reported);
+    const MatchdayReport report =
+        ReadMatchdayReport(*store, model, store->PlayerDisplayNames(), reported);
     if (format == QLatin1String("png"))
         paint::WriteSheetPng(out, report);
     else if (format == QLatin1String("pdf"))

@@ -2,6 +2,7 @@
 // season, not broken by a season without match days, still running, and the top of the list.
 #include "HistoryFixture.h"
 
+#include "history/HistoryData.h"
 #include "history/SeriesView.h"
 
 namespace orbisk::test {
@@ -77,6 +78,71 @@ TEST_F(SeriesTest, TheListGoesOnWhereTheTwentyFifthLengthIsTied)
     // Equal runs by first day, then by name.
     EXPECT_EQ(lines[14], QStringLiteral("15|Spieler O|1|2003/04 1.|2003/04 1.|"));
     EXPECT_EQ(lines.back(), QStringLiteral("15|Spieler Zwei|1|2003/04 1.|2003/04 1.|"));
+}
+
+// The events of one kind on each day of a season: "+" entered, "-" ended, then
+// "length/rank:names".
+QStringList eventsOf(TestLeague &league, int year, RunKind kind)
+{
+    const PlayerNames names = league.store().PlayerDisplayNames();
+    QStringList days;
+    for (const std::vector<RunEvent> &day :
+         RunEventsOfSeason(LoadHistory(league.store()), names, year)) {
+        QStringList found;
+        for (const RunEvent &event : day) {
+            if (event.kind != kind)
+                continue;
+            QStringList holders;
+            for (const int nr : event.players)
+                holders << names[static_cast<std::size_t>(nr)];
+            found << QStringLiteral("%1%2/%3:%4")
+                         .arg(event.ended ? QLatin1Char('-') : QLatin1Char('+'))
+                         .arg(event.length)
+                         .arg(event.rank)
+                         .arg(holders.join(QLatin1Char(',')));
+        }
+        days << found.join(QLatin1Char(' '));
+    }
+    return days;
+}
+
+TEST_F(SeriesTest, ARunEntersTheTopOnceAndEndsThereAcrossASeasonEnd)
+{
+    // As above: Anna wins 2003's days 1 and 2, Uwe day 3 and (with Anna) 2004's day 1, Anna
+    // 2004's day 2. Carl is last on 2003's days 1 and 2, with Anna on day 3.
+    league.addSeason(2003, {{anna, {90, 80, 10}}, {uwe, {20, 30, 70}}, {carl, {10, 10, 10}}});
+    league.addSeason(2004, {{anna, {60, 70}}, {uwe, {60, 20}}, {carl, {5, 5}}});
+    // A run of one day is no news; Uwe's run goes on from 2003 into 2004.
+    EXPECT_EQ(eventsOf(league, 2003, RunKind::Tagessiege),
+              (QStringList{QString(), QStringLiteral("+2/1:Anna Berg"),
+                           QStringLiteral("-2/1:Anna Berg")}));
+    EXPECT_EQ(eventsOf(league, 2004, RunKind::Tagessiege),
+              (QStringList{QStringLiteral("+2/1:Uwe Lange"),
+                           QStringLiteral("+2/1:Anna Berg -2/1:Uwe Lange")}));
+    // Runs as long are one event; a run in the top stays there without news until it ends.
+    EXPECT_EQ(eventsOf(league, 2003, RunKind::NichtLetzter),
+              (QStringList{QString(), QStringLiteral("+2/1:Anna Berg,Uwe Lange"),
+                           QStringLiteral("-2/2:Anna Berg")}));
+    EXPECT_TRUE(RunEventsOfSeason(LoadHistory(league.store()), names, 2010).empty());
+}
+
+TEST_F(SeriesTest, ARunEntersTheTopWhenFewerThanTwentyFiveOthersAreAsLong)
+{
+    // 28 players; Spieler A is last on every day. On day 3 Spieler B and C are last too: of the
+    // 27 runs of two days, the 25 going on are the only ones of three.
+    std::vector<Row> season;
+    for (int i = 0; i < 28; ++i)
+        season.push_back({QStringLiteral("Spieler %1").arg(QChar(u'A' + i)),
+                          {i == 0 ? 10 : 50, i == 0 ? 10 : 50, i < 3 ? 5 : 50}});
+    league.addSeason(2003, season);
+    const QStringList days = eventsOf(league, 2003, RunKind::NichtLetzter);
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days[0], QString());
+    EXPECT_EQ(days[1], QString()); // 26 others as long
+    EXPECT_TRUE(days[2].startsWith(QStringLiteral("+3/1:Spieler D,Spieler E,")))
+        << days[2].toStdString();
+    EXPECT_EQ(days[2].count(QLatin1Char(',')), 24);
+    EXPECT_FALSE(days[2].contains(QLatin1Char('-'))); // the two ended runs had 26 others
 }
 
 TEST_F(SeriesTest, ALeagueWithoutMatchDaysHasEmptyGrids)

@@ -42,7 +42,8 @@ TEST(ReportContent, TieForTheDayWinAndDayOneHasNoEarlierPlace)
     EXPECT_EQ(first.table[2].platz, 3);
     for (const ReportTableRow &row : first.table)
         EXPECT_FALSE(row.vorher.has_value()) << row.name.toStdString();
-    EXPECT_TRUE(first.news.isEmpty()) << first.news.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(newsBesidesRuns(first).isEmpty())
+        << first.news.join(QLatin1Char('|')).toStdString();
 
     const QString text = ReportText(first);
     EXPECT_TRUE(text.contains(name("Tagessieg: Anna Berg und Uwe Groß mit je 87 Punkten")))
@@ -59,7 +60,8 @@ TEST(ReportContent, TieForTheDayWinAndDayOneHasNoEarlierPlace)
     EXPECT_EQ(MoveText(second.table[0]), QStringLiteral("="));
     EXPECT_EQ(second.table[1].name, name("Anna Berg"));
     EXPECT_EQ(MoveText(second.table[1]), name("↓1"));
-    EXPECT_TRUE(second.news.isEmpty()) << second.news.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(newsBesidesRuns(second).isEmpty())
+        << second.news.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ReportJson(second).contains(
         name("{\"platz\": 2, \"name\": \"Anna Berg\", \"punkte\": 102, \"vorher\": 1}")));
 }
@@ -123,18 +125,16 @@ TEST(ReportContent, NewLeagueAndSeasonRecordsAgainstRecordsThatStand)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.day);
-        EXPECT_EQ(reportOf(league, 2004, c.day).news, c.news);
+        EXPECT_EQ(newsBesidesRuns(reportOf(league, 2004, c.day)), c.news);
     }
     // The first season's first day has nothing before it.
-    EXPECT_TRUE(reportOf(league, 2003, 1).news.isEmpty());
+    EXPECT_TRUE(reportOf(league, 2003, 1).news.isEmpty()); // no run is two days long yet
 
-    // The league's marks read in few statements are those read season by season.
-    const DayScoreMarks quick = LeagueMarksBefore(league.store(), 2004);
-    const DayScoreMarks bySeason = LeagueMarksBefore(LeagueReader(league.store()), 2004);
-    EXPECT_EQ(quick.best, bySeason.best);
-    EXPECT_EQ(quick.worst, bySeason.worst);
-    EXPECT_EQ(quick.best, 180);
-    EXPECT_EQ(quick.worst, 5);
+    const DayScoreMarks before =
+        ReadReportBackground(league.store(), league.store().PlayerDisplayNames(), 2004)
+            .leagueBefore;
+    EXPECT_EQ(before.best, 180);
+    EXPECT_EQ(before.worst, 5);
 }
 
 TEST(ReportContent, RepdigitTotal)
@@ -150,6 +150,42 @@ TEST(ReportContent, RepdigitTotal)
         name("\"schnapszahlen\": [{\"name\": \"Anna Berg\", \"punkte\": 111}]")));
     // 1111 after day 3.
     EXPECT_EQ(reportOf(league, 2005, 3).repdigits.front().punkte, 1111);
+}
+
+TEST(ReportContent, RunsThatEnterTheLeaguesLongestOrEndThere)
+{
+    TestLeague league;
+    // Anna wins 2003's days 1 and 2, Uwe day 3 and (with Anna) 2004's day 1, Anna 2004's day 2;
+    // Carl is last on 2003's days 1 and 2.
+    league.addSeason(2003, {{name("Anna Berg"), {90, 80, 10}},
+                            {name("Uwe Lange"), {20, 30, 70}},
+                            {name("Carl Dahl"), {10, 10, 10}}});
+    league.addSeason(2004, {{name("Anna Berg"), {60, 70}},
+                            {name("Uwe Lange"), {60, 20}},
+                            {name("Carl Dahl"), {5, 5}}});
+    const QStringList day2 = reportOf(league, 2004, 2).news;
+    EXPECT_TRUE(day2.contains(name("Serie „Tagessiege“: Anna Berg, 2 Spieltage in Folge – Platz 1 "
+                                   "der längsten Serien der Liga.")))
+        << day2.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(day2.contains(name("Serie „Tagessiege“ gerissen: Uwe Lange nach 2 Spieltagen – "
+                                   "Platz 1 der längsten Serien der Liga.")));
+    EXPECT_TRUE(reportOf(league, 2003, 2)
+                    .news.contains(name("Serie „Nicht Tagesletzter“: Anna Berg und Uwe Lange, je 2 "
+                                        "Spieltage in Folge – Platz 1 der längsten Serien der "
+                                        "Liga.")));
+
+    // 25 runs as long: three names and the count. Spieler A is last on every day, B and C too
+    // on day 3.
+    TestLeague many;
+    std::vector<Row> rows;
+    for (int i = 0; i < 28; ++i)
+        rows.push_back({QStringLiteral("Spieler %1").arg(QChar(static_cast<char16_t>(u'A' + i))),
+                        {i == 0 ? 10 : 50, i == 0 ? 10 : 50, i < 3 ? 5 : 50}});
+    many.addSeason(2003, rows);
+    EXPECT_TRUE(reportOf(many, 2003, 3)
+                    .news.contains(name("Serie „Nicht Tagesletzter“: Spieler D, Spieler E, "
+                                        "Spieler F und 22 weitere, je 3 Spieltage in Folge – "
+                                        "Platz 1 der längsten Serien der Liga.")));
 }
 
 TEST(ReportContent, MatchdayOutsideTheImportedOnesFails)

@@ -14,6 +14,17 @@ inline MatchdayReport reportOf(TestLeague &league, int year, int matchday)
     return ReadMatchdayReport(league.store(), model, league.store().PlayerDisplayNames(), matchday);
 }
 
+// The news other than the runs of "Serien", which small leagues make on most days.
+inline QStringList newsBesidesRuns(const MatchdayReport &report)
+{
+    QStringList news;
+    for (const QString &item : report.news) {
+        if (!item.startsWith(QStringLiteral("Serie ")))
+            news << item;
+    }
+    return news;
+}
+
 inline QStringList namesOf(const std::vector<ReportScore> &scores)
 {
     QStringList names;

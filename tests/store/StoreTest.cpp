@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "TestLeague.h"
+#include "store/LeagueReader.h"
 #include "store/Schema.h"
 #include "store/Statement.h"
 
@@ -124,6 +125,58 @@ TEST(SeasonTable, ReadsDefaultsAndRanges)
                 .arg(league.q(QStringLiteral("2004")), league.q(QStringLiteral("Spieltag05")),
                      league.q(QStringLiteral("lftNr"))));
     EXPECT_EQ(kindOf([&] { store.ReadDayPoints(1, points); }), Error::Kind::Range);
+}
+
+TEST(SeasonTable, ManySeasonsReadAtOnceAsEachAlone)
+{
+    TestLeague league;
+    league.addSeason(2003,
+                     {{QStringLiteral("Anna Berg"), {10, 20}}, {QStringLiteral("Uwe Lange"), {5}}});
+    league.addSeason(2004, {});
+    league.addSeason(2005, {{QStringLiteral("Uwe Lange"), {1, 2, 3}},
+                            {QStringLiteral("Carl Dahl"), {7}},
+                            {QStringLiteral("Anna Berg"), {9, 9}}});
+    TDatenmodul1 &store = league.store();
+    // {t}: the season table, {n}: its lftNr, {d}: its second match day.
+    const auto exec = [&](QString sql) {
+        sql.replace(QLatin1String("{t}"), league.q(QStringLiteral("2005")))
+            .replace(QLatin1String("{n}"), league.q(QStringLiteral("lftNr")))
+            .replace(QLatin1String("{d}"), league.q(QStringLiteral("Spieltag02")));
+        execSql(store.database(), sql);
+    };
+    // A gap and rows stored out of lftNr order, and an empty cell.
+    exec(QStringLiteral("DELETE FROM {t} WHERE {n} = 2"));
+    exec(QStringLiteral("UPDATE {t} SET {n} = 0 WHERE {n} = 3"));
+    exec(QStringLiteral("UPDATE {t} SET {d} = NULL WHERE {n} = 1"));
+    const LeagueReader reader(store);
+    const auto sameAsAlone = [&](const std::vector<int> &years) {
+        const std::vector<std::vector<SeasonTableRow>> tables = reader.ReadSeasonTables(years);
+        ASSERT_EQ(tables.size(), years.size());
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            SCOPED_TRACE(years[i]);
+            const std::vector<SeasonTableRow> alone =
+                store.ReadSeasonTable(QString::number(years[i]));
+            ASSERT_EQ(tables[i].size(), alone.size());
+            for (std::size_t r = 0; r < alone.size(); ++r) {
+                EXPECT_EQ(tables[i][r].lftNr, alone[r].lftNr);
+                EXPECT_EQ(tables[i][r].spielerNr, alone[r].spielerNr);
+                EXPECT_EQ(tables[i][r].points, alone[r].points);
+            }
+        }
+    };
+    sameAsAlone({2003, 2004, 2005});
+    sameAsAlone({2005, 2003});
+    EXPECT_TRUE(reader.ReadSeasonTables({}).empty());
+    EXPECT_EQ(reader.ReadSeasonTables({2005})[0].front().lftNr, 0);
+
+    // A value of another kind (SQLite keeps what it is given) is read as a season read reads
+    // it, or refused as it refuses it.
+    if (!test::testPostgresUrl().isEmpty())
+        return;
+    exec(QStringLiteral("UPDATE {t} SET {d} = '12' WHERE {n} = 0"));
+    sameAsAlone({2003, 2005});
+    exec(QStringLiteral("UPDATE {t} SET {d} = 'zwoelf' WHERE {n} = 0"));
+    EXPECT_EQ(kindOf([&] { reader.ReadSeasonTables({2003, 2005}); }), Error::Kind::Database);
 }
 
 TEST(Catalogue, SeasonsByYearEachWithItsStatisticsBeforeNamedTables)

@@ -81,8 +81,10 @@ void Loader::requireCalculated(std::size_t s, const QString &what)
 void Loader::readSeasonTables()
 {
     const std::map<int, int> lastMatchdays = m_league.ReadLastMatchdays();
+    const std::vector<std::vector<SeasonTableRow>> tables = m_league.ReadSeasonTables(m_data.years);
     m_data.seasons.reserve(m_data.years.size());
-    for (const int year : m_data.years) {
+    for (std::size_t s = 0; s < m_data.years.size(); ++s) {
+        const int year = m_data.years[s];
         AllTimeSeason season;
         season.year = year;
         const auto last = lastMatchdays.find(year);
@@ -92,7 +94,7 @@ void Loader::readSeasonTables()
                                    .arg(season.lastMatchday)
                                    .arg(seasonCaption(year))
                                    .arg(kMatchdays));
-        const std::vector<SeasonTableRow> rows = m_league.ReadSeasonTable(seasonName(year));
+        const std::vector<SeasonTableRow> &rows = tables[s];
         season.rows.reserve(rows.size());
         for (const SeasonTableRow &row : rows) {
             AllTimeSeasonRow &target = season.rows.emplace_back();

@@ -1,21 +1,28 @@
 #include "history/HistoryData.h"
 
 #include "Error.h"
+#include "Parallel.h"
 #include "SeasonYear.h"
 #include "Types.h"
 #include "season/LoadSeason.h"
 
 namespace orbisk {
 
-HistoryData LoadHistory(const LeagueReader &league, Progress *progress)
+HistoryData LoadHistory(const LeagueReader &league, Progress *progress, std::optional<int> lastYear)
 {
     HistoryData data;
     const std::map<int, int> lastMatchdays = league.ReadLastMatchdays();
-    const std::vector<int> years = league.SeasonYears();
-    data.seasons.reserve(years.size());
-    for (const int year : years) {
-        SeasonModel &model = data.seasons.emplace_back(
-            SeasonFromRows(year, league.ReadSeasonTable(seasonName(year))));
+    std::vector<int> years = league.SeasonYears();
+    if (lastYear)
+        std::erase_if(years, [&](int year) { return year > *lastYear; });
+    const std::vector<std::vector<SeasonTableRow>> tables = league.ReadSeasonTables(years);
+    data.seasons.resize(years.size());
+    ForEachInParallel(years.size(), [&](std::size_t i) {
+        data.seasons[i] = SeasonFromRows(years[i], tables[i]);
+    });
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const int year = years[i];
+        SeasonModel &model = data.seasons[i];
         const auto last = lastMatchdays.find(year);
         model.LastMatchday = last == lastMatchdays.end() ? 0 : last->second;
         if (model.LastMatchday < 0 || model.LastMatchday > kMatchdays)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orbisk {
@@ -18,9 +19,10 @@ struct HistoryData {
     std::vector<SeasonModel> seasons;
 };
 
-// One query per season table and one for the last match days. Advances `progress` by one a
-// season.
-HistoryData LoadHistory(const LeagueReader &league, Progress *progress = nullptr);
+// A few queries for the season tables and one for the last match days: every season, or those
+// up to `lastYear`. Advances `progress` by one a season.
+HistoryData LoadHistory(const LeagueReader &league, Progress *progress = nullptr,
+                        std::optional<int> lastYear = std::nullopt);
 int HistoryLoadSteps(const LeagueReader &league);
 
 // Whether a SpielerNr names a player of Spieler: only those are listed, though every row of a

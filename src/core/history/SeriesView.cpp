@@ -1,5 +1,6 @@
 #include "history/SeriesView.h"
 
+#include "Parallel.h"
 #include "rules/DayLists.h"
 #include "rules/DayStandings.h"
 
@@ -74,21 +75,21 @@ std::vector<Marks> seasonMarks(const SeasonModel &model)
 // The runs of one player of one kind as the match days pass.
 struct OpenDayRun {
     DayRun run;
-    void extend(int spielerNr, MatchdayRef day)
+    // Marked from `first` to `last`, `days` match days in one season.
+    void extend(int spielerNr, MatchdayRef first, MatchdayRef last, int days)
     {
         if (run.length == 0) {
             run.spielerNr = spielerNr;
-            run.first = day;
+            run.first = first;
         }
-        ++run.length;
-        run.last = day;
+        run.length += days;
+        run.last = last;
     }
-    template <typename Sink> void close(Sink &sink, MatchdayRef newest)
+    template <typename Finish> void close(const Finish &finish, std::size_t kind)
     {
         if (run.length == 0)
             return;
-        run.running = run.last == newest;
-        sink.add(run);
+        finish(kind, run);
         run = DayRun();
     }
 };
@@ -189,6 +190,68 @@ QStringList SeriesGrids()
     return grids;
 }
 
+namespace {
+
+using OpenRuns = std::vector<std::array<OpenDayRun, kRunKinds>>;
+
+// The marks of the first `count` seasons; each season's stand alone.
+std::vector<std::vector<Marks>> marksOfSeasons(const HistoryData &history, std::size_t count)
+{
+    std::vector<std::vector<Marks>> marks(count);
+    ForEachInParallel(count, [&](std::size_t s) { marks[s] = seasonMarks(history.seasons[s]); });
+    return marks;
+}
+
+// Goes through one season with match days a player at a time: each stretch of marked days
+// extends the player's run, an unmarked day ends it, and so does a season without his row.
+// `finish(k, run)` takes each run that ends.
+template <typename Finish>
+void scanSeason(const SeasonModel &model, const std::vector<Marks> &marks, const PlayerNames &names,
+                int spielerNr, OpenRuns &open, const Finish &finish)
+{
+    const int days = model.playedMatchdays();
+    const std::vector<int> rows = ListedRows(model, names);
+    for (std::size_t nr = 1; nr < names.size(); ++nr) {
+        if (spielerNr != 0 && static_cast<int>(nr) != spielerNr)
+            continue;
+        const int row = rows[nr];
+        std::array<OpenDayRun, kRunKinds> &current = open[nr];
+        if (row < 0) {
+            for (std::size_t k = 0; k < kRunKinds; ++k)
+                current[k].close(finish, k);
+            continue;
+        }
+        const Marks *dayMarks =
+            marks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(days);
+        for (std::size_t k = 0; k < kRunKinds; ++k) {
+            const Marks m = static_cast<Marks>(1u << k);
+            // Each stretch of marked days at once.
+            for (int d = 0; d < days;) {
+                if (!(dayMarks[d] & m)) {
+                    current[k].close(finish, k);
+                    while (d < days && !(dayMarks[d] & m))
+                        ++d;
+                    continue;
+                }
+                const int first = d;
+                while (d < days && (dayMarks[d] & m))
+                    ++d;
+                current[k].extend(static_cast<int>(nr), {model.year, first + 1}, {model.year, d},
+                                  d - first);
+            }
+        }
+    }
+}
+
+// How many of these lengths (ascending) are at least `length`.
+int atLeast(const std::vector<int> &lengths, int length)
+{
+    return static_cast<int>(lengths.end() -
+                            std::lower_bound(lengths.begin(), lengths.end(), length));
+}
+
+} // namespace
+
 std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
                                                     const PlayerNames &names, int spielerNr)
 {
@@ -199,44 +262,133 @@ std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
         if (model.playedMatchdays() > 0)
             newest = {model.year, model.playedMatchdays()};
     }
-    std::vector<std::array<OpenDayRun, kRunKinds>> open(names.size());
-    for (const SeasonModel &model : history.seasons) {
-        const int days = model.playedMatchdays();
-        if (days == 0)
-            continue; // played by nobody: breaks nothing
-        const std::vector<Marks> marks = seasonMarks(model);
-        const std::vector<int> rows = ListedRows(model, names);
-        for (std::size_t nr = 1; nr < names.size(); ++nr) {
-            if (spielerNr != 0 && static_cast<int>(nr) != spielerNr)
-                continue;
-            const int row = rows[nr];
-            for (std::size_t k = 0; k < kRunKinds; ++k) {
-                OpenDayRun &current = open[nr][k];
-                if (row < 0) {
-                    current.close(sinks[k], newest);
-                    continue;
-                }
-                const Marks m = static_cast<Marks>(1u << k);
-                for (int d = 1; d <= days; ++d) {
-                    const std::size_t at =
-                        static_cast<std::size_t>(row) * static_cast<std::size_t>(days) +
-                        static_cast<std::size_t>(d - 1);
-                    if (marks[at] & m)
-                        current.extend(static_cast<int>(nr), {model.year, d});
-                    else
-                        current.close(sinks[k], newest);
-                }
-            }
-        }
+    const auto finish = [&](std::size_t k, DayRun run) {
+        run.running = run.last == newest;
+        sinks[k].add(run);
+    };
+    const std::vector<std::vector<Marks>> marks = marksOfSeasons(history, history.seasons.size());
+    OpenRuns open(names.size());
+    for (std::size_t s = 0; s < history.seasons.size(); ++s) {
+        // A season played by nobody breaks nothing.
+        if (history.seasons[s].playedMatchdays() > 0)
+            scanSeason(history.seasons[s], marks[s], names, spielerNr, open, finish);
     }
     for (auto &player : open) {
         for (std::size_t k = 0; k < kRunKinds; ++k)
-            player[k].close(sinks[k], newest);
+            player[k].close(finish, k);
     }
     std::array<std::vector<DayRun>, kRunKinds> runs;
     for (std::size_t k = 0; k < kRunKinds; ++k)
         runs[k] = sinks[k].take();
     return runs;
+}
+
+std::vector<std::vector<RunEvent>> RunEventsOfSeason(const HistoryData &history,
+                                                     const PlayerNames &names, int year)
+{
+    const auto season =
+        std::find_if(history.seasons.begin(), history.seasons.end(),
+                     [year](const SeasonModel &model) { return model.year == year; });
+    if (season == history.seasons.end())
+        return {};
+    const auto target = static_cast<std::size_t>(season - history.seasons.begin());
+    const std::vector<std::vector<Marks>> marks = marksOfSeasons(history, target + 1);
+
+    // Every run's length before the season, ascending, and the runs still open.
+    std::array<std::vector<int>, kRunKinds> finished;
+    const auto finishBefore = [&](std::size_t k, const DayRun &run) {
+        finished[k].push_back(run.length);
+    };
+    OpenRuns open(names.size());
+    for (std::size_t s = 0; s < target; ++s) {
+        if (history.seasons[s].playedMatchdays() > 0)
+            scanSeason(history.seasons[s], marks[s], names, 0, open, finishBefore);
+    }
+    for (std::vector<int> &lengths : finished)
+        std::sort(lengths.begin(), lengths.end());
+
+    // The season a day at a time; after each day, the runs that entered the top 25 or ended.
+    const SeasonModel &model = *season;
+    const int days = model.playedMatchdays();
+    const std::vector<int> rows = ListedRows(model, names);
+    const std::vector<Marks> &targetMarks = marks[target];
+    std::vector<std::vector<RunEvent>> events(static_cast<std::size_t>(days));
+    for (int d = 1; d <= days; ++d) {
+        std::array<std::vector<DayRun>, kRunKinds> ended;
+        const auto endToday = [&](std::size_t k, const DayRun &run) { ended[k].push_back(run); };
+        for (std::size_t nr = 1; nr < names.size(); ++nr) {
+            const int row = rows[nr];
+            const Marks m =
+                row < 0
+                    ? 0
+                    : targetMarks[static_cast<std::size_t>(row) * static_cast<std::size_t>(days) +
+                                  static_cast<std::size_t>(d - 1)];
+            for (std::size_t k = 0; k < kRunKinds; ++k) {
+                if (m & (1u << k))
+                    open[nr][k].extend(static_cast<int>(nr), {year, d}, {year, d}, 1);
+                else
+                    open[nr][k].close(endToday, k);
+            }
+        }
+        std::vector<RunEvent> &today = events[static_cast<std::size_t>(d - 1)];
+        for (std::size_t k = 0; k < kRunKinds; ++k) {
+            for (const DayRun &run : ended[k])
+                finished[k].insert(
+                    std::upper_bound(finished[k].begin(), finished[k].end(), run.length),
+                    run.length);
+            std::vector<int> openLengths;
+            for (const auto &player : open) {
+                if (player[k].run.length > 0)
+                    openLengths.push_back(player[k].run.length);
+            }
+            std::sort(openLengths.begin(), openLengths.end());
+            // Runs at least this long after the day, and the day before (when every open run
+            // was a day shorter and those ended today were still open, as long as now).
+            const auto now = [&](int length) {
+                return atLeast(finished[k], length) + atLeast(openLengths, length);
+            };
+            const auto before = [&](int length) {
+                return atLeast(finished[k], length) + atLeast(openLengths, length + 1);
+            };
+            // Among the 25 longest on its own: fewer than 25 other runs as long.
+            const auto topNow = [&](int length) { return now(length) - 1 < kTopRuns; };
+            std::vector<RunEvent> found;
+            const auto add = [&](bool hasEnded, const DayRun &run) {
+                found.push_back({RunKinds()[k].kind,
+                                 hasEnded,
+                                 run.length,
+                                 now(run.length + 1) + 1,
+                                 {run.spielerNr}});
+            };
+            for (const auto &player : open) {
+                const DayRun &run = player[k].run;
+                if (run.length >= 2 && topNow(run.length) &&
+                    (run.length - 1 < 2 || before(run.length - 1) - 1 >= kTopRuns))
+                    add(false, run);
+            }
+            for (const DayRun &run : ended[k]) {
+                if (run.length >= 2 && topNow(run.length))
+                    add(true, run);
+            }
+            // One event for runs as long: entered first, longest first, names alphabetical.
+            std::sort(found.begin(), found.end(), [&](const RunEvent &a, const RunEvent &b) {
+                if (a.ended != b.ended)
+                    return !a.ended;
+                if (a.length != b.length)
+                    return a.length > b.length;
+                return names[static_cast<std::size_t>(a.players.front())] <
+                       names[static_cast<std::size_t>(b.players.front())];
+            });
+            for (RunEvent &event : found) {
+                if (!today.empty() && today.back().kind == event.kind &&
+                    today.back().ended == event.ended && today.back().length == event.length)
+                    today.back().players.push_back(event.players.front());
+                else
+                    today.push_back(std::move(event));
+            }
+        }
+    }
+    return events;
 }
 
 View BuildSeriesView(const HistoryData &history, const PlayerNames &names)

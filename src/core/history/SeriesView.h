@@ -52,6 +52,23 @@ struct DayRun {
 std::array<std::vector<DayRun>, kRunKinds> FindRuns(const HistoryData &history,
                                                     const PlayerNames &names, int spielerNr = 0);
 
+// What a match day did to the league's longest runs of a kind: runs of at least two match
+// days that entered its 25 longest that day (fewer than 25 other runs as long), or ended there
+// (broken that day). Runs as long are one event.
+struct RunEvent {
+    RunKind kind = RunKind::Tagessiege;
+    bool ended = false;
+    int length = 0;
+    int rank = 0;             // among every run of the kind after the day; equal lengths share
+    std::vector<int> players; // SpielerNr, by display name
+};
+
+// The events of each imported match day of season `year` (entry d − 1 for day d), from that
+// season and those before it; by kind, entered before ended, longer first. Empty for a season
+// the history does not hold.
+std::vector<std::vector<RunEvent>> RunEventsOfSeason(const HistoryData &history,
+                                                     const PlayerNames &names, int year);
+
 // "serien": one grid per kind, the 25 longest runs (more where the 25th length is tied),
 // longest first, equal lengths by first day and then name; equal lengths share a rank.
 View BuildSeriesView(const HistoryData &history, const PlayerNames &names);

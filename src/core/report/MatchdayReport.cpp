@@ -8,7 +8,6 @@
 #include "rules/Ranking.h"
 #include "rules/Repdigit.h"
 #include "season/LoadSeason.h"
-#include "store/SeasonTables.h"
 
 #include <algorithm>
 #include <map>
@@ -97,28 +96,29 @@ void addLeaderNews(MatchdayReport &report)
                            .arg(JoinNames(namesOf(leaders)), PointsDative(points));
 }
 
-std::vector<int> yearsBefore(const LeagueReader &league, int year)
+// "Serie „Tagessiege“: Anna Berg, 5 Spieltage in Folge – Platz 3 der längsten Serien der
+// Liga." / "Serie „Tagessiege“ gerissen: Anna Berg nach 5 Spieltagen – Platz 3 …"
+QString runNews(const RunEvent &event, const PlayerNames &names)
 {
-    std::vector<int> years;
-    for (const int earlier : league.SeasonYears()) {
-        if (earlier < year)
-            years.push_back(earlier);
+    // A young league's runs are often as long as many others: three names and the count.
+    constexpr qsizetype kNamed = 3;
+    QStringList holders;
+    for (const int nr : event.players)
+        holders << PlayerNameOf(names, nr);
+    if (holders.size() > kNamed + 1) {
+        const qsizetype more = holders.size() - kNamed;
+        holders = holders.mid(0, kNamed);
+        holders << QStringLiteral("%1 weitere").arg(more);
     }
-    return years;
-}
-
-DayScoreMarks marksOf(const std::vector<int> &years,
-                      const std::vector<std::vector<SeasonTableRow>> &tables,
-                      const std::map<int, int> &lastMatchdays)
-{
-    DayScoreMarks marks;
-    for (std::size_t i = 0; i < years.size(); ++i) {
-        SeasonModel model = SeasonFromRows(years[i], tables[i]);
-        const auto last = lastMatchdays.find(years[i]);
-        model.LastMatchday = last == lastMatchdays.end() ? 0 : last->second;
-        marks.addSeason(model);
-    }
-    return marks;
+    const QString kind =
+        QString::fromUtf8(RunKinds()[static_cast<std::size_t>(event.kind)].caption);
+    const QString each = event.players.size() > 1 ? QStringLiteral("je ") : QString();
+    const QString place = QStringLiteral("Platz %1 der längsten Serien der Liga.").arg(event.rank);
+    if (event.ended)
+        return QStringLiteral("Serie „%1“ gerissen: %2 nach %3%4 Spieltagen – %5")
+            .arg(kind, JoinNames(holders), each, QString::number(event.length), place);
+    return QStringLiteral("Serie „%1“: %2, %3%4 Spieltage in Folge – %5")
+        .arg(kind, JoinNames(holders), each, QString::number(event.length), place);
 }
 
 } // namespace
@@ -171,23 +171,21 @@ int ReportMatchday(const SeasonModel &model, std::optional<int> requested)
     return *requested;
 }
 
-DayScoreMarks LeagueMarksBefore(const LeagueReader &league, int year)
+ReportBackground ReadReportBackground(const LeagueReader &league, const PlayerNames &names,
+                                      int year)
 {
-    const std::vector<int> years = yearsBefore(league, year);
-    std::vector<std::vector<SeasonTableRow>> tables;
-    for (const int earlier : years)
-        tables.push_back(league.ReadSeasonTable(seasonName(earlier)));
-    return marksOf(years, tables, league.ReadLastMatchdays());
-}
-
-DayScoreMarks LeagueMarksBefore(TDatenmodul1 &store, int year)
-{
-    const std::vector<int> years = yearsBefore(store, year);
-    return marksOf(years, ReadSeasonTables(store, years), store.ReadLastMatchdays());
+    const HistoryData history = LoadHistory(league, nullptr, year);
+    ReportBackground background;
+    for (const SeasonModel &model : history.seasons) {
+        if (model.year < year)
+            background.leagueBefore.addSeason(model);
+    }
+    background.runEvents = RunEventsOfSeason(history, names, year);
+    return background;
 }
 
 MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &names,
-                                   const DayScoreMarks &leagueBefore, int matchday)
+                                   const ReportBackground &background, int matchday)
 {
     MatchdayReport report;
     report.year = model.year;
@@ -235,7 +233,7 @@ MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &
     DayScoreMarks seasonBefore;
     for (int earlier = 1; earlier < day; ++earlier)
         seasonBefore.addDay(model, earlier);
-    DayScoreMarks leagueUntilToday = leagueBefore;
+    DayScoreMarks leagueUntilToday = background.leagueBefore;
     for (int earlier = 1; earlier < day; ++earlier)
         leagueUntilToday.addDay(model, earlier);
     addRecordNews(report, model, leagueUntilToday, seasonBefore);
@@ -243,15 +241,19 @@ MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &
     for (const ReportScore &s : report.repdigits)
         report.news
             << QStringLiteral("Schnapszahl: %1 steht bei %2.").arg(s.name, PointsDative(s.punkte));
+    if (static_cast<std::size_t>(day) <= background.runEvents.size()) {
+        for (const RunEvent &event : background.runEvents[static_cast<std::size_t>(day - 1)])
+            report.news << runNews(event, names);
+    }
     return report;
 }
 
 std::vector<MatchdayReport> BuildSeasonReports(const SeasonModel &model, const PlayerNames &names,
-                                               const DayScoreMarks &leagueBefore)
+                                               const ReportBackground &background)
 {
     std::vector<MatchdayReport> reports;
     for (int day = 1; day <= model.playedMatchdays(); ++day)
-        reports.push_back(BuildMatchdayReport(model, names, leagueBefore, day));
+        reports.push_back(BuildMatchdayReport(model, names, background, day));
     return reports;
 }
 
@@ -259,13 +261,14 @@ MatchdayReport ReadMatchdayReport(const LeagueReader &league, const SeasonModel 
                                   const PlayerNames &names, int matchday)
 {
     ReportMatchday(model, matchday); // a wrong day fails before the league is read
-    return BuildMatchdayReport(model, names, LeagueMarksBefore(league, model.year), matchday);
+    return BuildMatchdayReport(model, names, ReadReportBackground(league, names, model.year),
+                               matchday);
 }
 
 std::vector<MatchdayReport> ReadSeasonReports(const LeagueReader &league, const SeasonModel &model,
                                               const PlayerNames &names)
 {
-    return BuildSeasonReports(model, names, LeagueMarksBefore(league, model.year));
+    return BuildSeasonReports(model, names, ReadReportBackground(league, names, model.year));
 }
 
 } // namespace orbisk

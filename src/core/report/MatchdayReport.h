@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/NamedRows.h"
+#include "history/SeriesView.h"
 #include "rules/SeasonModel.h"
 #include "store/LeagueReader.h"
 
@@ -64,21 +65,27 @@ struct MatchdayReport {
 // Error (Input) in one German line.
 int ReportMatchday(const SeasonModel &model, std::optional<int> requested);
 
-// The league's marks of every season before `year` (its season tables, calculated or not),
-// read season by season; from the store itself in a few statements.
-DayScoreMarks LeagueMarksBefore(const LeagueReader &league, int year);
-DayScoreMarks LeagueMarksBefore(TDatenmodul1 &store, int year);
+// What earlier match days tell a season's reports: the league's marks before the season, and
+// for each of its match days (entry d − 1) what the day did to the longest runs of "Serien".
+struct ReportBackground {
+    DayScoreMarks leagueBefore;
+    std::vector<std::vector<RunEvent>> runEvents;
+};
+
+// The background of season `year` from the league's season tables (calculated or not).
+ReportBackground ReadReportBackground(const LeagueReader &league, const PlayerNames &names,
+                                      int year);
 
 // The report of one imported match day from the season in memory (extremes need not be
-// computed) and the league's marks before the season. Only players of Spieler are listed, but
-// every row counts in places, winners, losers and payers.
+// computed) and its background. Only players of Spieler are listed, but every row counts in
+// places, winners, losers and payers.
 MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &names,
-                                   const DayScoreMarks &leagueBefore, int matchday);
+                                   const ReportBackground &background, int matchday);
 // The report of every imported match day, day 1 first.
 std::vector<MatchdayReport> BuildSeasonReports(const SeasonModel &model, const PlayerNames &names,
-                                               const DayScoreMarks &leagueBefore);
+                                               const ReportBackground &background);
 
-// The two above with the league's marks read from `league`.
+// The two above with the background read from `league`.
 MatchdayReport ReadMatchdayReport(const LeagueReader &league, const SeasonModel &model,
                                   const PlayerNames &names, int matchday);
 std::vector<MatchdayReport> ReadSeasonReports(const LeagueReader &league, const SeasonModel &model,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Datenmodul.h"
+#include "store/SeasonTables.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,11 @@ public:
     }
 
     // --- Every season at once ---
+    // The tables of these seasons, each as ReadSeasonTable reads it, in few statements.
+    std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(const std::vector<int> &years) const
+    {
+        return orbisk::ReadSeasonTables(m_store, years);
+    }
     std::map<int, int> ReadLastMatchdays() const { return m_store.ReadLastMatchdays(); }
     std::map<int, std::map<qint64, qint64>> ReadSeasonColumns(const QString &table) const
     {

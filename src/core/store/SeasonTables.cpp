@@ -43,25 +43,25 @@ std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(TDatenmodul1 &store,
         SqliteRows rows(connection, arms.join(QLatin1String(" UNION ALL ")));
         while (rows.next()) {
             SeasonTableRow row;
-            for (int c = 1; c <= kMatchdays + 2; ++c) {
-                if (!rows.isEmpty(c) && !rows.isInteger(c)) {
-                    // Another kind of value: Qt's reading and its rules, season by season.
-                    for (std::size_t i = 0; i < years.size(); ++i)
-                        tables[i] = store.ReadSeasonTable(seasonName(years[i]));
-                    return tables;
-                }
+            bool integers = rows.readInteger(1, row.lftNr) && rows.readInteger(2, row.spielerNr);
+            for (int day = 0; integers && day < kMatchdays; ++day)
+                integers = rows.readInteger(day + 3, row.points[static_cast<std::size_t>(day)]);
+            if (!integers) {
+                // Another kind of value: Qt's reading and its rules, season by season.
+                for (std::size_t i = 0; i < years.size(); ++i)
+                    tables[i] = store.ReadSeasonTable(seasonName(years[i]));
+                return tables;
             }
-            row.lftNr = rows.integer(1);
-            row.spielerNr = rows.integer(2);
-            for (int day = 0; day < kMatchdays; ++day)
-                row.points[static_cast<std::size_t>(day)] = rows.integer(day + 3);
             checkedAt(tables, rows.integer(0), "Saison").push_back(row);
         }
     }
-    for (std::vector<SeasonTableRow> &table : tables)
-        std::stable_sort(
-            table.begin(), table.end(),
-            [](const SeasonTableRow &a, const SeasonTableRow &b) { return a.lftNr < b.lftNr; });
+    const auto byNumber = [](const SeasonTableRow &a, const SeasonTableRow &b) {
+        return a.lftNr < b.lftNr;
+    };
+    for (std::vector<SeasonTableRow> &table : tables) {
+        if (!std::is_sorted(table.begin(), table.end(), byNumber))
+            std::stable_sort(table.begin(), table.end(), byNumber);
+    }
     return tables;
 }
 

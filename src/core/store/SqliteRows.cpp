@@ -63,6 +63,23 @@ qint64 SqliteRows::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
+bool SqliteRows::readInteger(int column, qint64 &value) const
+{
+    // One call into the statement, then the value's own accessors: a season read asks this
+    // of every cell.
+    sqlite3_value *cell = sqlite3_column_value(m_statement, column);
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL:
+        value = 0;
+        return true;
+    case SQLITE_INTEGER:
+        value = sqlite3_value_int64(cell);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SqliteRows::fail() const
 {
     const int code = sqlite3_extended_errcode(m_connection) & 0xff;

@@ -31,6 +31,8 @@ public:
     bool isInteger(int column) const;
     bool isEmpty(int column) const;
     qint64 integer(int column) const;
+    // The column's integer (0 when empty) into `value`; false for another kind of value.
+    bool readInteger(int column, qint64 &value) const;
 
 private:
     [[noreturn]] void fail() const;
