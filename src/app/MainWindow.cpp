@@ -452,6 +452,12 @@ void MainWindow::report(MessageKind kind, const QString &text)
         m_messages(kind, text);
 }
 
+bool MainWindow::ask(const QString &text)
+{
+    return m_ask ? m_ask(text)
+                 : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+}
+
 QString MainWindow::noSeasonText() const
 {
     if (m_seasonMenu && m_seasonMenu->entries().isEmpty())

@@ -142,6 +142,8 @@ private:
     void start1Click();
     void ueberClick();
     void report(MessageKind kind, const QString &text);
+    // A yes/no question to the user (or the question handler); true for yes.
+    bool ask(const QString &text);
     // Why a season view cannot show: no season picked, or none in the league yet.
     QString noSeasonText() const;
     void guarded(const std::function<void()> &work);

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QStackedWidget>
 
 namespace orbisk::app {
@@ -58,10 +57,7 @@ void MainWindow::btImportClick()
                                   "geändert; die Statistik stimmt erst nach einer neuen "
                                   "Berechnung wieder. Die Saison %1 jetzt berechnen?")
                        .arg(seasonCaption(year));
-        const bool yes =
-            m_ask ? m_ask(question)
-                  : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
-        if (yes)
+        if (ask(question))
             calculateSeason(year);
     });
 }
@@ -121,16 +117,16 @@ void MainWindow::calculateSeason(int year)
     }
     m_progress->finish();
     dataChanged(result.year);
-    QString done = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
-                       .arg(seasonCaption(result.year), QString::number(result.rows),
-                            QString::number(result.lastMatchday));
-    // The shown season's newest match day is news for the league: its report is put on show.
-    const bool offer = m_model && m_model->year == result.year && m_model->playedMatchdays() > 0;
-    if (offer)
-        done += QStringLiteral(" Der Spieltagsbericht des %1. Spieltags steht bereit.")
-                    .arg(m_model->playedMatchdays());
-    report(MessageKind::Information, done);
-    if (offer)
+    const QString done = QStringLiteral("Saison %1 berechnet: %2 Spielerzeilen, bis Spieltag %3.")
+                             .arg(seasonCaption(result.year), QString::number(result.rows),
+                                  QString::number(result.lastMatchday));
+    // The shown season's newest match day is news for the league: its report is offered.
+    if (!m_model || m_model->year != result.year || m_model->playedMatchdays() == 0) {
+        report(MessageKind::Information, done);
+        return;
+    }
+    if (ask(done + QStringLiteral("\n\nDen Spieltagsbericht des %1. Spieltags zeigen?")
+                       .arg(m_model->playedMatchdays())))
         pickView(ViewWithLayout(ViewLayout::MatchdayReport));
 }
 

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace orbisk::app {
@@ -45,10 +44,7 @@ void MainWindow::exportSite()
             text +=
                 QStringLiteral("\n\nNicht enthalten:\n") + result.skipped.join(QLatin1Char('\n'));
         text += QStringLiteral("\n\nDie Webseite jetzt im Browser öffnen?");
-        const bool open =
-            m_ask ? m_ask(text)
-                  : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
-        if (!open)
+        if (!ask(text))
             return;
         const QUrl start =
             QUrl::fromLocalFile(QDir(result.folder).filePath(QStringLiteral("index.html")));

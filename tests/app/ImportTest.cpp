@@ -135,8 +135,9 @@ TEST_F(ImportTest, CalculatesTheSelectedSeason)
     pickSeason(2003);
     pick("Berechnung1");
     ASSERT_EQ(errors.size(), 1);
-    ASSERT_EQ(infos.size(), 1);
-    EXPECT_TRUE(infos[0].contains(QStringLiteral("2003/04"))) << infos[0].toStdString();
+    ASSERT_EQ(questions.size(), 1); // says so and offers the newest match day's report
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("2003/04"))) << questions[0].toStdString();
+    EXPECT_NE(shownPage(), QStringLiteral("tsSpieltagsbericht")); // answered "Nein"
     EXPECT_TRUE(league.store().TableExists(QStringLiteral("2003Siege_Letzter")));
     EXPECT_FALSE(visible("Warten_ProgressBar"));
     // The stored date shows at once.
@@ -179,13 +180,18 @@ TEST_F(ImportTest, TheWindowFollowsAnImportAndCalculatesWhatWasImported)
     EXPECT_EQ(rowOf(SeasonView::Punkte, QStringLiteral("Neu Ling")), 3); // by name
 
     infos.clear();
+    questions.clear();
+    answerYes = true;
     pick("Berechnung1");
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(infos.size(), 1);
-    EXPECT_TRUE(infos[0].contains(QStringLiteral("bis Spieltag 20"))) << infos[0].toStdString();
-    // The newest match day's report is shown, ready for the group chat.
+    EXPECT_TRUE(infos.isEmpty());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("bis Spieltag 20")))
+        << questions[0].toStdString();
+    // "Ja": the newest match day's report is shown, ready for the group chat.
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("Spieltagsbericht des 20. Spieltags")))
+        << questions[0].toStdString();
     EXPECT_EQ(shownPage(), QStringLiteral("tsSpieltagsbericht"));
-    EXPECT_TRUE(infos[0].contains(QStringLiteral("Spieltagsbericht"))) << infos[0].toStdString();
 }
 
 // 2004's workbook as stored, with match day 3 of Uwe Lange corrected.

@@ -37,6 +37,9 @@ protected:
     std::unique_ptr<app::MainWindow> window;
     QStringList errors;
     QStringList infos;
+    // Questions the window asked, answered with `answerAsked` (a test may set its own handler).
+    QStringList asked;
+    bool answerAsked = false;
 
     void openWindow(const QStringList &arguments = {})
     {
@@ -46,6 +49,10 @@ protected:
         window = std::make_unique<app::MainWindow>(app::StartOptions::fromArguments(args));
         window->setMessageHandler([this](app::MainWindow::MessageKind kind, const QString &text) {
             (kind == app::MainWindow::MessageKind::Error ? errors : infos).append(text);
+        });
+        window->setQuestionHandler([this](const QString &text) {
+            asked << text;
+            return answerAsked;
         });
         window->show();
         window->firstShowSetup();
