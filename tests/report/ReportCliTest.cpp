@@ -43,7 +43,11 @@ protected:
         delete league;
         league = nullptr;
     }
-    static CliRun run(const QStringList &args) { return runCli(league->path(), args); }
+    static CliRun run(const QStringList &args)
+    {
+        return runCli(league->path(),
+                      QStringList{QStringLiteral("--database"), league->databasePath()} + args);
+    }
     static TestLeague *league;
 };
 
