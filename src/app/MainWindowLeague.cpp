@@ -5,6 +5,7 @@
 #include "LeagueHistory.h"
 #include "SeasonYear.h"
 #include "demofolder/DemoFolder.h"
+#include "import/ImportSettings.h"
 #include "menus/PlayerMenu.h"
 #include "menus/SeasonMenu.h"
 #include "pages/StartPage.h"
@@ -90,11 +91,7 @@ void MainWindow::openLeague(const QString &folder)
                                 .arg(QDir::toNativeSeparators(folder)));
             // An empty folder becomes a new league: the fixed tables, an import folder.
             TDatenmodul1::open(database, TDatenmodul1::OpenMode::Create)->CreateFixedTables();
-            dir.mkpath(QStringLiteral("import"));
-            dir.mkpath(QStringLiteral("ini"));
-            QFile ini(dir.filePath(QStringLiteral("ini/orbisk.ini")));
-            if (ini.open(QIODevice::WriteOnly))
-                ini.write("[Import]\nVerzeichnis=import\n");
+            WriteNewLeagueImportSettings(folder);
         }
         closeLeague();
         m_options.leagueDir = QDir(folder).absolutePath();

@@ -3,6 +3,7 @@
 
 #include "LeagueHistory.h"
 #include "dialogs/MigrateDialog.h"
+#include "import/ImportSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,15 @@ protected:
         });
         window->show();
         window->firstShowSetup();
+    }
+    // A new league's import folder is "import" in it, named in its ini/orbisk.ini.
+    static void expectImportFolder(const QString &leagueDir)
+    {
+        const ImportFolder found = importFolder(leagueDir);
+        EXPECT_FALSE(found.isDefault);
+        EXPECT_EQ(QDir(found.folder).absolutePath(),
+                  QDir(leagueDir).filePath(QStringLiteral("import")));
+        EXPECT_TRUE(QDir(leagueDir).exists(QStringLiteral("import")));
     }
     QTemporaryDir elsewhere;
 };
@@ -143,6 +153,7 @@ TEST_F(LeagueTest, AnEmptyFolderBecomesANewLeagueAndOtherFoldersAreRefused)
     // A new league: its tables, no season yet; the old league's views are gone. No error: the
     // start page says how a season comes in.
     EXPECT_TRUE(app::LeagueHistory::isLeagueFolder(fresh.path()));
+    expectImportFolder(fresh.path());
     EXPECT_TRUE(window->seasonMenu()->entries().isEmpty());
     EXPECT_EQ(window->seasonModel(), nullptr);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -225,6 +236,7 @@ TEST_F(LeagueTest, OldDatabaseMovesIntoANewLeagueThatOpens)
     ASSERT_NE(window->seasonModel(), nullptr);
     EXPECT_EQ(window->seasonModel()->year, 1997);
     EXPECT_NE(window->seasonMenu()->entryOf(2000), nullptr);
+    expectImportFolder(folder); // the next season's workbook has its place
 }
 
 } // namespace

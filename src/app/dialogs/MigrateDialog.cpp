@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "calc/Calculation.h"
+#include "import/ImportSettings.h"
 #include "store/Datenmodul.h"
 #include "widgets/ProgressBarAdapter.h"
 
@@ -129,6 +130,8 @@ void MigrateDialog::migrate()
         const MigrationReport report =
             MigrateAccessLeagueInto(databasePath(), file, options, &progress);
         m_folder = dir.absolutePath();
+        // Ready for the next season's import, as a new league made in the window is.
+        WriteNewLeagueImportSettings(m_folder);
         showReport(report);
     } catch (const Error &e) {
         m_start->setEnabled(true);

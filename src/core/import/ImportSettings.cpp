@@ -5,6 +5,7 @@
 #include "league/IniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -24,6 +25,20 @@ ImportFolder importFolder(const QString &leagueDir)
     if (QDir::isRelativePath(result.folder) && !hasDriveLetter(result.folder))
         result.folder = QDir::cleanPath(QDir(leagueDir).filePath(result.folder));
     return result;
+}
+
+void WriteNewLeagueImportSettings(const QString &leagueDir)
+{
+    const QDir dir(leagueDir);
+    const QString iniPath = leagueIniPath(leagueDir);
+    if (QFileInfo::exists(iniPath))
+        return;
+    QFile ini(iniPath);
+    if (!dir.mkpath(QStringLiteral("import")) || !dir.mkpath(QStringLiteral("ini")) ||
+        !ini.open(QIODevice::WriteOnly) || ini.write("[Import]\nVerzeichnis=import\n") < 0 ||
+        !ini.flush())
+        throw Error(Error::Kind::File, QStringLiteral("%1 lässt sich nicht schreiben.")
+                                           .arg(QDir::toNativeSeparators(iniPath)));
 }
 
 bool hasDriveLetter(const QString &folder)

@@ -17,6 +17,10 @@ struct ImportFolder {
 // league folder. The file is only read.
 ImportFolder importFolder(const QString &leagueDir);
 
+// A new league's import folder: "import" in the league folder, named in ini/orbisk.ini. A league
+// that has an ini/orbisk.ini keeps it. Throws Error (File) when the file cannot be written.
+void WriteNewLeagueImportSettings(const QString &leagueDir);
+
 // "d:/…" or "D:\…": a path that starts with a drive letter, which names nothing here.
 bool hasDriveLetter(const QString &folder);
 
