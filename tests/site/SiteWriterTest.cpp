@@ -12,6 +12,7 @@
 #include "site/SiteFolder.h"
 #include "site/SiteNames.h"
 #include "site/SiteWriter.h"
+#include "store/Statement.h"
 #include "views/ColourKey.h"
 #include "views/ViewRegistry.h"
 
@@ -378,6 +379,42 @@ TEST_F(SiteTest, AViewThatCannotBeBuiltIsLeftOutWithANote)
         EXPECT_TRUE(index.contains(HtmlEscape(note))) << note.toStdString();
         EXPECT_TRUE(note.contains(QStringLiteral("2005"))) << note.toStdString();
     }
+}
+
+// Pages that look at the whole history (read once for the site) show what their views show
+// when built alone.
+TEST_F(SiteTest, PagesOfTheWholeHistoryShowWhatTheirViewsShow)
+{
+    writeSite();
+    expectTablesShow(page(QStringLiteral("serien.html")), viewOf(QStringLiteral("serien")));
+    const QString max = page(QStringLiteral("spieler-maxmaximuster.html"));
+    expectTablesShow(max, viewOf(QStringLiteral("bilanz"), 0, nr(kMax)));
+    const View figures = viewOf(QStringLiteral("spieler"), 0, nr(kMax));
+    View historyGrid;
+    for (const Grid &grid : figures.grids) {
+        if (grid.name == QLatin1String("Grid_Spieler_Historie"))
+            historyGrid.grids.push_back(grid);
+    }
+    ASSERT_EQ(historyGrid.grids.size(), 1u);
+    expectTablesShow(max, historyGrid);
+}
+
+// A season table no history read accepts: the pages that need the whole history are left out
+// with a note; each season's reports read the seasons up to their own and still come.
+TEST_F(SiteTest, AHistoryThatCannotBeReadLeavesOutOnlyThePagesThatNeedIt)
+{
+    ORBISK_SQLITE_ONLY(); // PostgreSQL's smallint column refuses the value itself
+    league.addSeason(2005, {{kAnna, {1, 2, 3}}, {kMax, {4, 5, 6}}});
+    execSql(league.store().database(),
+            QStringLiteral("UPDATE %1 SET %2 = 40000 WHERE %3 = 1")
+                .arg(league.q(QStringLiteral("2005")), league.q(QStringLiteral("Spieltag02")),
+                     league.q(QStringLiteral("lftNr"))));
+    const SiteResult result = writeSite();
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/serien.html")));
+    EXPECT_TRUE(result.skipped.join(QLatin1Char('\n')).contains(QStringLiteral("Serien")))
+        << result.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/2003-spieltagsbericht.html")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/2004-spieltagsbericht.html")));
 }
 
 TEST_F(SiteTest, TheOldSiteIsReplacedOnlyByACompleteNewOne)

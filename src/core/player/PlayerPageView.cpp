@@ -195,7 +195,7 @@ View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QStrin
 }
 
 View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &leagueDir,
-                     Progress *progress)
+                     Progress *progress, const HistoryData *history)
 {
     if (spielerNr <= 0)
         throw Error(Error::Kind::Input, QStringLiteral("Es ist kein Spieler gewählt."));
@@ -203,8 +203,8 @@ View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &l
         AllTimeLeagueRecords(LoadAllTimeData(league, kBestwerteReads, progress));
     View page = BuildPlayerPageView(league, spielerNr, leagueDir, records, progress);
     const PlayerNames names = league.PlayerDisplayNames();
-    page.grids.push_back(
-        PlayerHistoryGrid(BuildPlayerHistory(LoadHistory(league, progress), names, spielerNr)));
+    page.grids.push_back(PlayerHistoryGrid(
+        BuildPlayerHistory(history ? *history : LoadHistory(league, progress), names, spielerNr)));
     return page;
 }
 

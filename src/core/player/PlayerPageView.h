@@ -3,6 +3,7 @@
 #include "Progress.h"
 #include "alltime/AllTimeViews.h"
 #include "grid/Grid.h"
+#include "history/HistoryData.h"
 #include "store/LeagueReader.h"
 
 namespace orbisk {
@@ -31,8 +32,9 @@ View BuildPlayerPageView(const LeagueReader &league, int spielerNr, const QStrin
 // "(Rekord: …)" beside the player's own scores, and after the season lines the grid of his
 // lifetime figures from the season tables, Grid_Spieler_Historie. Advances `progress` by
 // PlayerPageSteps(league). A player number of 0 or less is an Error (Input): no player is chosen.
+// `history`, when given, is the league's history already read.
 View BuildPlayerPage(const LeagueReader &league, int spielerNr, const QString &leagueDir,
-                     Progress *progress = nullptr);
+                     Progress *progress = nullptr, const HistoryData *history = nullptr);
 int PlayerPageSteps(const LeagueReader &league);
 
 // The player page's career counters: the caption beside each (UTF-8), the object name of the

@@ -174,7 +174,11 @@ int ReportMatchday(const SeasonModel &model, std::optional<int> requested)
 ReportBackground ReadReportBackground(const LeagueReader &league, const PlayerNames &names,
                                       int year)
 {
-    const HistoryData history = LoadHistory(league, nullptr, year);
+    return ReportBackgroundOf(LoadHistory(league, nullptr, year), names, year);
+}
+
+ReportBackground ReportBackgroundOf(const HistoryData &history, const PlayerNames &names, int year)
+{
     ReportBackground background;
     for (const SeasonModel &model : history.seasons) {
         if (model.year < year)

@@ -38,6 +38,13 @@ public:
         // depend on which pages could be built.
         for (const PlayerListEntry &player : m_players)
             m_files.playerFile(player.spielerNr, player.name);
+        // Read once for every page that looks at the whole history; if it cannot be read,
+        // each such page tries itself and is left out with the reason.
+        try {
+            m_history = std::make_shared<const HistoryData>(LoadHistory(m_league));
+        } catch (const Error &) {
+            m_history.reset();
+        }
     }
 
     SiteResult write(SiteFolder &folder)
@@ -75,6 +82,7 @@ private:
     {
         ViewContext c{m_league, m_names};
         c.leagueDir = m_leagueDir;
+        c.history = m_history;
         c.locale = QLocale(QLocale::German, QLocale::Germany);
         return c;
     }
@@ -297,6 +305,7 @@ private:
     QString m_leagueDir;
     Progress *m_progress;
     PlayerNames m_names;
+    std::shared_ptr<const HistoryData> m_history;
     std::vector<int> m_years;
     std::vector<PlayerListEntry> m_players;
     SiteNames m_files;

@@ -30,6 +30,14 @@ const SeasonModel &seasonOf(const ViewContext &context)
     return *context.season;
 }
 
+// What earlier match days tell the season's reports, from the caller's history or read now
+// (the seasons up to this one).
+ReportBackground backgroundOf(const ViewContext &context, const SeasonModel &model)
+{
+    return context.history ? ReportBackgroundOf(*context.history, context.names, model.year)
+                           : ReadReportBackground(context.reader(), context.names, model.year);
+}
+
 ViewMenuEntry entry(const char *name, const char *caption, const char *shortcut = "",
                     bool separatorBefore = false)
 {
@@ -175,11 +183,13 @@ void addSeasonViews(std::vector<ViewDescriptor> &views)
         const SeasonModel &model = seasonOf(context);
         const std::optional<int> day =
             context.argument > 0 ? std::optional<int>(context.argument) : std::nullopt;
+        const int reported = ReportMatchday(model, day); // a wrong day fails before any read
         return ReportView(
-            ReadMatchdayReport(context.reader(), model, context.names, ReportMatchday(model, day)));
+            BuildMatchdayReport(model, context.names, backgroundOf(context, model), reported));
     };
     report.siteBuild = [](const ViewContext &context) {
-        return ReportsView(ReadSeasonReports(context.reader(), seasonOf(context), context.names));
+        const SeasonModel &model = seasonOf(context);
+        return ReportsView(BuildSeasonReports(model, context.names, backgroundOf(context, model)));
     };
     views.push_back(std::move(report));
 }
@@ -318,7 +328,7 @@ void addHistoryViews(std::vector<ViewDescriptor> &views)
         series.headings.push_back({QString(), QString::fromUtf8(kind.caption), at, at});
     }
     series.build = [](const ViewContext &context) {
-        return BuildSeriesView(LoadHistory(context.reader(), context.progress), context.names);
+        return BuildSeriesView(*context.historyData(), context.names);
     };
     series.progressSteps = historySteps;
     views.push_back(std::move(series));
@@ -329,8 +339,8 @@ void addHistoryViews(std::vector<ViewDescriptor> &views)
     balance.grids = {QStringLiteral("Grid_Bilanz")};
     balance.onPlayerPages = true;
     balance.build = [](const ViewContext &context) {
-        return BuildBalanceView(LoadHistory(context.reader(), context.progress), context.names,
-                                context.player, context.locale);
+        return BuildBalanceView(*context.historyData(), context.names, context.player,
+                                context.locale);
     };
     balance.progressSteps = historySteps;
     views.push_back(std::move(balance));
@@ -341,8 +351,8 @@ void addHistoryViews(std::vector<ViewDescriptor> &views)
     duel.charts = {QStringLiteral("Chart_Duell")};
     duel.secondPlayer = true;
     duel.build = [](const ViewContext &context) {
-        return BuildDuelView(LoadHistory(context.reader(), context.progress), context.names,
-                             context.player, context.opponent);
+        return BuildDuelView(*context.historyData(), context.names, context.player,
+                             context.opponent);
     };
     duel.progressSteps = historySteps;
     views.push_back(std::move(duel));
@@ -355,7 +365,7 @@ void addPlayerAndHonours(std::vector<ViewDescriptor> &views)
                                  ViewLayout::PlayerPage, NoButtons);
     player.build = [](const ViewContext &context) {
         return BuildPlayerPage(context.reader(), context.player, context.leagueDir,
-                               context.progress);
+                               context.progress, context.history.get());
     };
     player.progressSteps = [](const ViewContext &context) {
         return PlayerPageSteps(context.reader());
@@ -430,6 +440,13 @@ const LeagueReader &ViewContext::reader() const
                     QStringLiteral("Es ist keine Liga geöffnet; die Ansichten haben nichts zu "
                                    "zeigen."));
     return *league;
+}
+
+std::shared_ptr<const HistoryData> ViewContext::historyData() const
+{
+    if (history)
+        return history;
+    return std::make_shared<const HistoryData>(LoadHistory(reader(), progress));
 }
 
 View ViewDescriptor::buildContent(const ViewContext &context) const

@@ -3,6 +3,7 @@
 #include "Progress.h"
 #include "grid/Grid.h"
 #include "grid/NamedRows.h"
+#include "history/HistoryData.h"
 #include "print/PagePlan.h"
 #include "season/SeasonViews.h"
 #include "store/LeagueReader.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -88,9 +90,14 @@ struct ViewContext {
     // a printed or written view.
     int pageHeight = 0;
     QString leagueDir = {}; // the league folder: its pictures
+    // The league's history when the caller has read it for many views (the web site builds
+    // hundreds); without it each view that needs it reads it.
+    std::shared_ptr<const HistoryData> history = {};
 
     // The league; an Error (Database) when the context has none.
     const LeagueReader &reader() const;
+    // The history above, or the league's read now.
+    std::shared_ptr<const HistoryData> historyData() const;
 };
 
 using ViewBuilder = std::function<View(const ViewContext &)>;
