@@ -294,18 +294,31 @@ std::vector<std::vector<RunEvent>> RunEventsOfSeason(const HistoryData &history,
     const auto target = static_cast<std::size_t>(season - history.seasons.begin());
     const std::vector<std::vector<Marks>> marks = marksOfSeasons(history, target + 1);
 
-    // Every run's length before the season, ascending, and the runs still open.
-    std::array<std::vector<int>, kRunKinds> finished;
+    // How many runs ended before the season, by length, and the runs still open.
+    std::array<std::vector<int>, kRunKinds> endedBefore;
     const auto finishBefore = [&](std::size_t k, const DayRun &run) {
-        finished[k].push_back(run.length);
+        std::vector<int> &counts = endedBefore[k];
+        const auto length = static_cast<std::size_t>(run.length);
+        if (counts.size() <= length)
+            counts.resize(length + 1, 0);
+        ++counts[length];
     };
     OpenRuns open(names.size());
     for (std::size_t s = 0; s < target; ++s) {
         if (history.seasons[s].playedMatchdays() > 0)
             scanSeason(history.seasons[s], marks[s], names, 0, open, finishBefore);
     }
-    for (std::vector<int> &lengths : finished)
-        std::sort(lengths.begin(), lengths.end());
+    // From the longest down: entry n counts the runs at least n long.
+    for (std::vector<int> &counts : endedBefore) {
+        for (std::size_t n = counts.size(); n-- > 1;)
+            counts[n - 1] += counts[n];
+    }
+    const auto atLeastBefore = [&](std::size_t k, int length) {
+        const auto n = static_cast<std::size_t>(std::max(length, 0));
+        return n < endedBefore[k].size() ? endedBefore[k][n] : 0;
+    };
+    // Runs ended in the season, ascending lengths: few.
+    std::array<std::vector<int>, kRunKinds> endedInSeason;
 
     // The season a day at a time; after each day, the runs that entered the top 25 or ended.
     const SeasonModel &model = *season;
@@ -333,8 +346,8 @@ std::vector<std::vector<RunEvent>> RunEventsOfSeason(const HistoryData &history,
         std::vector<RunEvent> &today = events[static_cast<std::size_t>(d - 1)];
         for (std::size_t k = 0; k < kRunKinds; ++k) {
             for (const DayRun &run : ended[k])
-                finished[k].insert(
-                    std::upper_bound(finished[k].begin(), finished[k].end(), run.length),
+                endedInSeason[k].insert(
+                    std::upper_bound(endedInSeason[k].begin(), endedInSeason[k].end(), run.length),
                     run.length);
             std::vector<int> openLengths;
             for (const auto &player : open) {
@@ -345,10 +358,12 @@ std::vector<std::vector<RunEvent>> RunEventsOfSeason(const HistoryData &history,
             // Runs at least this long after the day, and the day before (when every open run
             // was a day shorter and those ended today were still open, as long as now).
             const auto now = [&](int length) {
-                return atLeast(finished[k], length) + atLeast(openLengths, length);
+                return atLeastBefore(k, length) + atLeast(endedInSeason[k], length) +
+                       atLeast(openLengths, length);
             };
             const auto before = [&](int length) {
-                return atLeast(finished[k], length) + atLeast(openLengths, length + 1);
+                return atLeastBefore(k, length) + atLeast(endedInSeason[k], length) +
+                       atLeast(openLengths, length + 1);
             };
             // Among the 25 longest on its own: fewer than 25 other runs as long.
             const auto topNow = [&](int length) { return now(length) - 1 < kTopRuns; };
