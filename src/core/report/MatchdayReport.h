@@ -72,8 +72,8 @@ struct ReportBackground {
     std::vector<std::vector<RunEvent>> runEvents;
 };
 
-// The background of season `year` from the league's history (its seasons after `year` play no
-// part), or read from the league's season tables up to it (calculated or not).
+// The background of season `year` from the league's history (seasons after `year` are not
+// looked at), or read from the league's season tables up to it (calculated or not).
 ReportBackground ReportBackgroundOf(const HistoryData &history, const PlayerNames &names, int year);
 ReportBackground ReadReportBackground(const LeagueReader &league, const PlayerNames &names,
                                       int year);
