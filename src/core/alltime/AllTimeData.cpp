@@ -5,6 +5,7 @@
 #include "SeasonYear.h"
 #include "store/LeagueReader.h"
 #include "store/Schema.h"
+#include "store/SeasonTables.h"
 
 #include <QSet>
 
@@ -87,13 +88,7 @@ void Loader::readSeasonTables()
         const int year = m_data.years[s];
         AllTimeSeason season;
         season.year = year;
-        const auto last = lastMatchdays.find(year);
-        season.lastMatchday = last == lastMatchdays.end() ? 0 : last->second;
-        if (season.lastMatchday < 0 || season.lastMatchday > kMatchdays)
-            throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (erlaubt 0 … %3)")
-                                   .arg(season.lastMatchday)
-                                   .arg(seasonCaption(year))
-                                   .arg(kMatchdays));
+        season.lastMatchday = LastMatchdayOf(lastMatchdays, year);
         const std::vector<SeasonTableRow> &rows = tables[s];
         season.rows.reserve(rows.size());
         for (const SeasonTableRow &row : rows) {

@@ -20,16 +20,8 @@ HistoryData LoadHistory(const LeagueReader &league, Progress *progress, std::opt
     ForEachInParallel(years.size(), [&](std::size_t i) {
         data.seasons[i] = SeasonFromRows(years[i], tables[i]);
     });
-    for (std::size_t i = 0; i < years.size(); ++i) {
-        const int year = years[i];
-        SeasonModel &model = data.seasons[i];
-        const auto last = lastMatchdays.find(year);
-        model.LastMatchday = last == lastMatchdays.end() ? 0 : last->second;
-        if (model.LastMatchday < 0 || model.LastMatchday > kMatchdays)
-            throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (erlaubt 0 … %3)")
-                                   .arg(model.LastMatchday)
-                                   .arg(seasonCaption(year))
-                                   .arg(kMatchdays));
+    for (SeasonModel &model : data.seasons) {
+        model.LastMatchday = LastMatchdayOf(lastMatchdays, model.year);
         if (progress)
             progress->advance();
     }

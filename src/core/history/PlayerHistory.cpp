@@ -37,13 +37,9 @@ PlayerHistory BuildPlayerHistory(const HistoryData &history, const PlayerNames &
     const std::array<std::vector<DayRun>, kRunKinds> runs = FindRuns(history, names, spielerNr);
     for (std::size_t k = 0; k < kRunKinds; ++k) {
         DayRun &best = figures.longest[k];
+        // His runs alone; the longest, of equal ones the earliest.
         for (const DayRun &run : runs[k]) {
-            if (run.spielerNr != spielerNr)
-                continue;
-            const bool earlier = run.first.year != best.first.year
-                                     ? run.first.year < best.first.year
-                                     : run.first.day < best.first.day;
-            if (run.length > best.length || (run.length == best.length && earlier))
+            if (run.length > best.length || (run.length == best.length && run.first < best.first))
                 best = run;
         }
     }

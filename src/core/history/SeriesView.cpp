@@ -120,11 +120,6 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<>> m_top;
 };
 
-bool before(MatchdayRef a, MatchdayRef b)
-{
-    return a.year != b.year ? a.year < b.year : a.day < b.day;
-}
-
 Grid seriesGrid(const RunKindTraits &traits, std::vector<DayRun> runs, const PlayerNames &names)
 {
     Grid grid = MakeNamedRowsGrid(traits.grid, {45, 160, 50, 90, 90, 70}, 1, 1);
@@ -148,8 +143,8 @@ Grid seriesGrid(const RunKindTraits &traits, std::vector<DayRun> runs, const Pla
     std::sort(runs.begin(), runs.end(), [&names](const DayRun &a, const DayRun &b) {
         if (a.length != b.length)
             return a.length > b.length;
-        if (!(a.first == b.first))
-            return before(a.first, b.first);
+        if (a.first != b.first)
+            return a.first < b.first;
         return names[static_cast<std::size_t>(a.spielerNr)] <
                names[static_cast<std::size_t>(b.spielerNr)];
     });

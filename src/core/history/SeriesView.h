@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <compare>
 #include <vector>
 
 namespace orbisk {
@@ -29,10 +30,11 @@ struct RunKindTraits {
 };
 const std::array<RunKindTraits, kRunKinds> &RunKinds();
 
+// Ordered as the match days pass: by season, then by day.
 struct MatchdayRef {
     int year = 0;
     int day = 0;
-    bool operator==(const MatchdayRef &) const = default;
+    auto operator<=>(const MatchdayRef &) const = default;
 };
 
 // One run: a stretch of consecutive match days, across season ends, that the player played

@@ -136,6 +136,14 @@ void DayScoreMarks::addDay(const SeasonModel &model, int matchday)
     }
 }
 
+void DayScoreMarks::add(const DayScoreMarks &other)
+{
+    if (other.best)
+        best = best ? std::max(*best, *other.best) : *other.best;
+    if (other.worst)
+        worst = worst ? std::min(*worst, *other.worst) : *other.worst;
+}
+
 void DayScoreMarks::addSeason(const SeasonModel &model)
 {
     for (int day = 1; day <= model.playedMatchdays(); ++day)
@@ -188,23 +196,26 @@ ReportBackground ReportBackgroundOf(const HistoryData &history, const PlayerName
     return background;
 }
 
-MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &names,
-                                   const ReportBackground &background, int matchday)
+namespace {
+
+// The report of imported match day `day` with the season's table after each day up to it at
+// least, by the calculation's own rule.
+MatchdayReport buildReport(const SeasonModel &model, const PlayerNames &names,
+                           const ReportBackground &background, int day,
+                           const std::vector<DayStanding> &standings)
 {
     MatchdayReport report;
     report.year = model.year;
-    report.matchday = ReportMatchday(model, matchday);
+    report.matchday = day;
     report.lastMatchday = model.playedMatchdays();
     report.members = model.SeasonRows;
-    const int day = report.matchday;
 
     report.winners = listed(FindDayWinners(model, day), DayMax(model, day), names);
     report.losers = listed(FindDayLosers(model, day), DayMin(model, day), names);
 
-    // The table after the day and the day before, by the calculation's own rule.
-    const std::vector<DayStanding> standings = SeasonStandings(model, day);
-    for (int row = 0; row < model.SeasonRows && day >= 1; ++row) {
-        const DayStanding &today = standings[static_cast<std::size_t>(day - 1)];
+    // The table after the day and the day before.
+    const DayStanding &today = standings[static_cast<std::size_t>(day - 1)];
+    for (int row = 0; row < model.SeasonRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         const int nr = model.playerNumber(row);
         const QString name = PlayerNameOf(names, nr);
@@ -238,8 +249,7 @@ MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &
     for (int earlier = 1; earlier < day; ++earlier)
         seasonBefore.addDay(model, earlier);
     DayScoreMarks leagueUntilToday = background.leagueBefore;
-    for (int earlier = 1; earlier < day; ++earlier)
-        leagueUntilToday.addDay(model, earlier);
+    leagueUntilToday.add(seasonBefore);
     addRecordNews(report, model, leagueUntilToday, seasonBefore);
     addLeaderNews(report);
     for (const ReportScore &s : report.repdigits)
@@ -252,12 +262,23 @@ MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &
     return report;
 }
 
+} // namespace
+
+MatchdayReport BuildMatchdayReport(const SeasonModel &model, const PlayerNames &names,
+                                   const ReportBackground &background, int matchday)
+{
+    const int day = ReportMatchday(model, matchday);
+    return buildReport(model, names, background, day, SeasonStandings(model, day));
+}
+
 std::vector<MatchdayReport> BuildSeasonReports(const SeasonModel &model, const PlayerNames &names,
                                                const ReportBackground &background)
 {
+    // The table after every day once for all the reports.
+    const std::vector<DayStanding> standings = SeasonStandings(model, model.playedMatchdays());
     std::vector<MatchdayReport> reports;
     for (int day = 1; day <= model.playedMatchdays(); ++day)
-        reports.push_back(BuildMatchdayReport(model, names, background, day));
+        reports.push_back(buildReport(model, names, background, day, standings));
     return reports;
 }
 

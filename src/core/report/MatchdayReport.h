@@ -42,6 +42,8 @@ struct DayScoreMarks {
     void addDay(const SeasonModel &model, int matchday);
     // Adds every imported match day of the season.
     void addSeason(const SeasonModel &model);
+    // Adds the marks of other match days.
+    void add(const DayScoreMarks &other);
 };
 
 // One match day's report: what the league's group chat hears after the day.

@@ -1,6 +1,7 @@
 #include "store/SeasonTables.h"
 
 #include "Checked.h"
+#include "Error.h"
 #include "SeasonYear.h"
 #include "store/Schema.h"
 #include "store/SqliteRows.h"
@@ -63,6 +64,18 @@ std::vector<std::vector<SeasonTableRow>> ReadSeasonTables(TDatenmodul1 &store,
             std::stable_sort(table.begin(), table.end(), byNumber);
     }
     return tables;
+}
+
+int LastMatchdayOf(const std::map<int, int> &lastMatchdays, int year)
+{
+    const auto found = lastMatchdays.find(year);
+    const int last = found == lastMatchdays.end() ? 0 : found->second;
+    if (last < 0 || last > kMatchdays)
+        throw Error::range(QStringLiteral("letzter Spieltag %1 der Saison %2 (erlaubt 0 … %3)")
+                               .arg(last)
+                               .arg(seasonCaption(year))
+                               .arg(kMatchdays));
+    return last;
 }
 
 } // namespace orbisk
